@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "platform/platform.h"
+#include "shell/shell.h"
+
+namespace vq {
+
+// The game's own random generator (xoshiro-style, 64-bit state), seeded from the clock at
+// start-up and from --seed in tests, so every run of a script is repeatable.
+struct Rng {
+  uint64_t s[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull, 1};
+};
+
+// Every subsystem's state, in one place. Each subsystem declares its state struct in its own
+// header and only its own folder changes it. A Game is large (per-card arrays of 7000): make
+// it with makeGame(), never on the stack.
+struct Game {
+  Platform* platform = nullptr;
+  Rng rng;
+  std::string programDir;  // holds cg/ and dat/
+  std::string dataDir;     // holds dat2/ and the record log
+
+  ShellState shell;
+};
+
+std::unique_ptr<Game> makeGame(Platform& platform);
+
+void seedRandom(Game& g, uint64_t seed);
+// 0 … n−1; 0 when n < 1.
+int32_t Random(Game& g, int32_t n);
+// A double in [0, 1).
+double RandomUnit(Game& g);
+inline int64_t nowMs(Game& g) { return g.platform->nowMs(); }
+
+}  // namespace vq

@@ -1,0 +1,76 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/bitmap.h"
+
+namespace vq {
+
+// The three faces the game names; they map to the IPA fonts through fontconfig.
+enum class FontFace {
+  PGothic,  // "ＭＳ Ｐゴシック" → IPAPGothic (proportional)
+  Gothic,   // "ＭＳ ゴシック"  → IPAGothic (fixed pitch)
+  PMincho,  // "ＭＳ Ｐ明朝"    → IPAPMincho
+};
+
+struct Font {
+  FontFace face = FontFace::PGothic;
+  int size = 12;  // points at 96 dpi, as the game's layouts were measured (12 → 16 px)
+  bool bold = true;
+  Colour colour = 0xFFFFFF;
+  int heightPx = 0;  // when above 0, the character height in pixels instead of `size`
+};
+
+// Pixel height of the characters of a font (what `size` or `heightPx` ask for), 8–80 pt.
+int fontPixelHeight(const Font& f);
+
+struct Pen {
+  Colour colour = 0;
+  int width = 1;
+};
+
+struct Brush {
+  Colour colour = 0xFFFFFF;
+  bool clear = false;  // a clear brush fills nothing (outlines and text without background)
+};
+
+// Drawing state over one bitmap, like a window-system device context.
+struct Canvas {
+  Bitmap* bmp = nullptr;
+  Pen pen;
+  Brush brush;
+  Font font;
+  int penX = 0, penY = 0;  // current point for lineTo
+
+  explicit Canvas(Bitmap& b) : bmp(&b) {}
+};
+
+// Shapes. Every operation clips to the bitmap; nothing writes outside it.
+void fillRect(Canvas& c, Rect r);   // brush colour (no-op with a clear brush)
+void frameRect(Canvas& c, Rect r);  // 1-pixel outline in the brush colour
+void rectangle(Canvas& c, Rect r);  // filled with the brush, outlined with the pen
+void moveTo(Canvas& c, int x, int y);
+void lineTo(Canvas& c, int x, int y);  // pen colour and width; the end point is not drawn
+void line(Canvas& c, int x0, int y0, int x1, int y1);
+void ellipse(Canvas& c, Rect r);  // filled with the brush, outlined with the pen
+
+// Text (UTF-8) with its top-left corner at (x, y). With a clear brush only the glyphs are
+// drawn; otherwise the text's cell is first filled with the brush colour.
+void textOut(Canvas& c, int x, int y, std::string_view text);
+int textWidth(const Font& f, std::string_view text);
+int textHeight(const Font& f);
+
+// Word-wraps text to a pixel width the way a multi-line edit control would: breaks at
+// spaces where it can, anywhere between Japanese characters, and at explicit line breaks.
+std::vector<std::string> wordWrap(const Font& f, std::string_view text, int width);
+
+// Block operations.
+void draw(Bitmap& dst, int x, int y, const Bitmap& src);         // honours src transparency
+void stretchDraw(Bitmap& dst, Rect r, const Bitmap& src);        // nearest neighbour, transparency honoured
+void copyRect(Bitmap& dst, Rect dr, const Bitmap& src, Rect sr);  // stretching copy, no transparency
+void copyAll(Bitmap& dst, const Bitmap& src);                     // dst = src where they overlap
+void orCombine(Bitmap& dst, const Bitmap& src);                   // dst |= src where they overlap
+void clear(Bitmap& b, Colour c = 0);
+
+}  // namespace vq

@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vq {
+
+// Writes a file so that a crash, a power cut or a full disk never leaves it half-written:
+// a temporary file in the same folder, fsync, rename over the target, fsync the folder.
+// Returns false with a reason on failure; the old file is then untouched.
+bool writeFileAtomic(const std::string& path, std::span<const uint8_t> bytes,
+                     std::string* error = nullptr);
+bool writeFileAtomic(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+
+std::optional<std::vector<uint8_t>> readFileBytes(const std::string& path,
+                                                  std::string* error = nullptr);
+bool fileExists(const std::string& path);
+bool makeDirs(const std::string& path, std::string* error = nullptr);
+bool isWritableDir(const std::string& path);
+
+// Joins two path parts with one '/'.
+std::string joinPath(std::string_view a, std::string_view b);
+
+// The folder of the running executable (from /proc/self/exe).
+std::string executableDir();
+
+// $XDG_CONFIG_HOME/velquor, $XDG_DATA_HOME/velquor, $XDG_STATE_HOME/velquor, with the usual
+// defaults under $HOME.
+std::string configDir();
+std::string dataHomeDir();
+std::string stateDir();
+
+}  // namespace vq

@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/bitmap.h"
+
+namespace vq {
+
+// Decoders never throw and never read past the buffer: malformed input gives nullopt and
+// a reason in *error.
+std::optional<Bitmap> decodeBmp(std::span<const uint8_t> bytes, std::string* error = nullptr);
+std::optional<Bitmap> decodeJpeg(std::span<const uint8_t> bytes, std::string* error = nullptr);
+// Picks the decoder from the bytes' signature.
+std::optional<Bitmap> decodeImage(std::span<const uint8_t> bytes, std::string* error = nullptr);
+std::optional<Bitmap> loadImageFile(const std::string& path, std::string* error = nullptr);
+
+std::vector<uint8_t> encodeBmp(const Bitmap& b);  // 24-bit, bottom-up
+std::vector<uint8_t> encodeJpeg(const Bitmap& b, int quality = 90);
+std::vector<uint8_t> encodePng(const Bitmap& b);
+
+}  // namespace vq

@@ -1,0 +1,1 @@
+// The SDL window, sound and event loop; filled in below.

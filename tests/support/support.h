@@ -1,0 +1,27 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "game.h"
+#include "platform/headless_platform.h"
+
+namespace vq::test {
+
+// A headless game with a fixed seed, its own temporary data folder, and the generated
+// assets of the build tree as its program folder.
+struct TestGame {
+  HeadlessPlatform platform;
+  std::unique_ptr<Game> game;
+  std::string dataDir;
+
+  explicit TestGame(uint64_t seed = 1);
+  ~TestGame();
+  Game& g() { return *game; }
+};
+
+// Folder of tests/fixtures.
+std::string fixturesDir();
+// A fresh empty temporary folder, removed by the caller (or left for inspection).
+std::string makeTempDir(const std::string& tag);
+
+}  // namespace vq::test
