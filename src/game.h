@@ -3,7 +3,15 @@
 #include <memory>
 
 #include "platform/platform.h"
+#include "catalog/catalog.h"
+#include "character/books.h"
+#include "character/player.h"
+#include "shell/assets.h"
+#include "shell/effects.h"
+#include "shell/input.h"
+#include "shell/log.h"
 #include "shell/shell.h"
+#include "shell/story_queue.h"
 
 namespace vq {
 
@@ -23,6 +31,15 @@ struct Game {
   std::string dataDir;     // holds dat2/ and the record log
 
   ShellState shell;
+  LogState log;
+  EffectState fx;
+  StoryQueue story;
+  AssetState assets;
+  InputState input;
+
+  CatalogState catalog;
+  PlayerState my;
+  BookState books;
 };
 
 std::unique_ptr<Game> makeGame(Platform& platform);

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vq {
+
+// The card catalog (filled in by the catalog).
+struct CatalogState {};
+
+}  // namespace vq
