@@ -1,0 +1,33 @@
+#include "support/support.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace vq::test {
+
+std::string fixturesDir() {
+  const char* d = std::getenv("VQ_FIXTURES");
+  return d ? d : "tests/fixtures";
+}
+
+std::string makeTempDir(const std::string& tag) {
+  std::string pattern = (std::filesystem::temp_directory_path() / ("vq-" + tag + "-XXXXXX")).string();
+  char* made = ::mkdtemp(pattern.data());
+  return made ? std::string(made) : std::string();
+}
+
+TestGame::TestGame(uint64_t seed) {
+  game = makeGame(platform);
+  seedRandom(*game, seed);
+  const char* build = std::getenv("VQ_BUILD_DIR");
+  game->programDir = build ? build : ".";
+  dataDir = makeTempDir("game");
+  game->dataDir = dataDir;
+}
+
+TestGame::~TestGame() {
+  std::error_code ec;
+  if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ec);
+}
+
+}  // namespace vq::test
