@@ -29,6 +29,7 @@ struct Game {
   Rng rng;
   std::string programDir;  // holds cg/ and dat/
   std::string dataDir;     // holds dat2/ and the record log
+  std::string server = "127.0.0.1:8710";  // the game server, HOST:PORT
 
   ShellState shell;
   LogState log;

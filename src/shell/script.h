@@ -1,0 +1,43 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/bitmap.h"
+#include "platform/headless_platform.h"
+
+namespace vq {
+
+// A command row as the player sees it: its caption and a point inside it.
+struct VisibleEntry {
+  std::string text;
+  int x = 0, y = 0;
+};
+
+// What a script drives. The game and the controls demo each fill these in.
+struct ScriptTarget {
+  std::function<bool(const InputEvent&)> input;  // false: the window asked to close
+  std::function<void()> tick;                    // one main tick (the clock moves by its interval)
+  std::function<const Bitmap&()> frame;
+  std::function<int()> screenMode;
+  std::function<bool(std::string_view)> logContains;
+  std::function<std::vector<VisibleEntry>()> entries;
+  std::function<void()> close;  // the window closes as a player would close it
+  std::string dataDir;
+};
+
+struct ScriptResult {
+  bool ok = true;
+  std::string message;  // on failure: "FILE:LINE: what went wrong"
+};
+
+// Plays a script, one command a line ('#' starts a comment):
+//   click X Y | rclick X Y | key NAME | type TEXT | tick N | wait-ms N | shot FILE.png | quit
+//   answer yes|no|ok | click-entry TEXT | expect-screen N | expect-log TEXT | expect-file PATH
+// Stops at the first failed line. A message box that opens with no answer queued fails.
+ScriptResult runScript(const std::string& path, HeadlessPlatform& platform, ScriptTarget& target);
+ScriptResult runScriptText(std::string_view text, const std::string& name,
+                           HeadlessPlatform& platform, ScriptTarget& target);
+
+}  // namespace vq
