@@ -4,6 +4,7 @@
 
 #include "game.h"
 #include "shell/input.h"
+#include "shell/panels.h"
 #include "shell/shell.h"
 
 namespace vq {
@@ -27,6 +28,7 @@ bool runDueTimers(Game& g, TimerSchedule& t) {
   }
   if (now >= t.nextTimer1) {
     timer1Timer(g);
+    panelsDraw(g, g.shell.cg);
     t.nextTimer1 = std::max(t.nextTimer1 + g.shell.timer1Interval, now + 1);
     ticked = true;
   }
@@ -34,6 +36,7 @@ bool runDueTimers(Game& g, TimerSchedule& t) {
 }
 
 bool dispatchInput(Game& g, const InputEvent& e) {
+  if (e.type != InputEvent::Type::Quit && panelsHandleEvent(g, e)) return !g.shell.quitRequested;
   switch (e.type) {
     case InputEvent::Type::Quit:
       return false;
