@@ -12,6 +12,7 @@
 #include "shell/log.h"
 #include "shell/shell.h"
 #include "shell/story_queue.h"
+#include "town/menu.h"
 
 namespace vq {
 
@@ -41,6 +42,7 @@ struct Game {
   CatalogState catalog;
   PlayerState my;
   BookState books;
+  MenuState menu;
 };
 
 std::unique_ptr<Game> makeGame(Platform& platform);
