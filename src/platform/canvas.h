@@ -65,6 +65,11 @@ int textHeight(const Font& f);
 // spaces where it can, anywhere between Japanese characters, and at explicit line breaks.
 std::vector<std::string> wordWrap(const Font& f, std::string_view text, int width);
 
+// True when the three faces can be loaded; otherwise false with a message that names the
+// Debian package to install. Drawing or measuring text in a missing face throws
+// std::runtime_error with the same message, so start-up should ask this first.
+bool fontsAvailable(std::string* error = nullptr);
+
 // Block operations.
 void draw(Bitmap& dst, int x, int y, const Bitmap& src);         // honours src transparency
 void stretchDraw(Bitmap& dst, Rect r, const Bitmap& src);        // nearest neighbour, transparency honoured
