@@ -6,6 +6,8 @@
 #include "catalog/catalog.h"
 #include "character/books.h"
 #include "character/player.h"
+#include "dungeon/run.h"
+#include "online/transport.h"
 #include "shell/assets.h"
 #include "shell/effects.h"
 #include "shell/input.h"
@@ -43,6 +45,8 @@ struct Game {
   PlayerState my;
   BookState books;
   MenuState menu;
+  TDungeonRun run;
+  OnlineState online;
 };
 
 std::unique_ptr<Game> makeGame(Platform& platform);

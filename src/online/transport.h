@@ -1,0 +1,12 @@
+#pragma once
+#include <cstdint>
+
+namespace vq {
+
+// State of the server transport (filled in by the online code; the shell reads the busy
+// flag to drop input that arrives while a request blocks the thread).
+struct OnlineState {
+  int32_t busy = 0;
+};
+
+}  // namespace vq
