@@ -42,7 +42,7 @@ struct Game {
   InputState input;
 
   CatalogState catalog;
-  PlayerState my;
+  tmy my;
   BookState books;
   MenuState menu;
   TDungeonRun run;

@@ -1,8 +1,218 @@
 #pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace vq {
 
-// The card catalog (filled in by the catalog).
-struct CatalogState {};
+struct Game;
+
+// Card ids run 0 … 6999; id 0 is never a card, and a slot with an empty name is no card.
+constexpr int32_t kCardCount = 7000;
+
+// Card kinds (`titem::kind`).
+constexpr int32_t kKindDCard = 1;
+constexpr int32_t kKindBattle = 2;
+constexpr int32_t kKindMedal = 3;
+constexpr int32_t kKindItem = 4;
+constexpr int32_t kKindEquipment = 5;
+constexpr int32_t kKindGrowth = 6;
+constexpr int32_t kKindMaterial = 7;
+constexpr int32_t kKindTitle = 9;
+
+// Element codes (`titem::element`).
+constexpr int32_t kElementNone = 0;
+constexpr int32_t kElementJewel = 1;
+constexpr int32_t kElementFire = 2;
+constexpr int32_t kElementWater = 3;
+constexpr int32_t kElementWind = 4;
+constexpr int32_t kElementEarth = 5;
+constexpr int32_t kElementIce = 6;
+constexpr int32_t kElementThunder = 7;
+constexpr int32_t kElementLight = 8;
+constexpr int32_t kElementDark = 9;
+constexpr int32_t kElementCrystal = 10;
+
+// Ids other code names.
+constexpr int32_t kCardFoot = 1;      // "足": the D.Book filler
+constexpr int32_t kCardFinger = 1000; // "指": the Battle Book filler and the plain attack
+constexpr int32_t kCardImmortalWater = 6990;
+
+// Equipment slot codes (`action` of kind 5).
+constexpr int32_t kSlotHead = 1;
+constexpr int32_t kSlotNeck = 2;
+constexpr int32_t kSlotGauntlets = 3;
+constexpr int32_t kSlotWaist = 4;
+constexpr int32_t kSlotKnees = 5;
+constexpr int32_t kSlotShoulders = 6;
+constexpr int32_t kSlotFinger = 7;
+
+// Sub-types of items (kind 4) and growth items (kind 6), in `action`.
+constexpr int32_t kItemMedalFrame = 1;
+constexpr int32_t kItemMaxAp = 2;
+constexpr int32_t kItemConsumable = 3;
+constexpr int32_t kItemColoPicture = 4;
+constexpr int32_t kItemColoCardFrame = 5;
+constexpr int32_t kItemColoCompanionSlot = 6;
+constexpr int32_t kItemColoCompanion = 7;
+constexpr int32_t kItemLoreBook = 8;
+constexpr int32_t kGrowthMedalFrame = 1;
+constexpr int32_t kGrowthMaxAp = 2;
+constexpr int32_t kGrowthMaxHp = 3;
+
+// One card of the catalog. The numbers are the card's as built for the player's current
+// upgrade levels and progress; nothing but the builder writes them.
+struct titem {
+  std::string tool_name;  // action cards 279–289: the tool that performs the action
+  std::string hit_sound;
+  std::string pic_file;
+  std::string name;  // empty: no card in this slot
+  std::string desc;
+  int32_t is_action = 0;
+  int32_t is_arrow = 0;
+  int32_t is_bullet = 0;
+  int32_t is_bow = 0;
+  int32_t is_gun = 0;
+  int32_t is_slot = 0;
+  int32_t prereq_dungeon = 0;
+  int32_t no_target = 0;
+  int32_t tp_cost = 0;
+  int32_t mnd_bonus = 0;
+  int32_t is_orb = 0;
+  int32_t is_paid = 0;
+  int32_t is_call = 0;
+  int32_t is_ability = 0;
+  int32_t grade = 0;
+  int32_t value2 = 0;
+  int32_t value3 = 0;
+  int32_t is_super_rare = 0;
+  int32_t rarity = 0;
+  int32_t base_rarity = 0;
+  int32_t str_bonus = 0;
+  int32_t int_bonus = 0;
+  int32_t vit_bonus = 0;
+  int32_t dex_bonus = 0;
+  int32_t agi_bonus = 0;
+  int32_t mp_cost = 0;
+  int32_t is_rare = 0;
+  int32_t is_treasure = 0;
+  int32_t is_atma = 0;
+  int32_t kind = 0;
+  int32_t action = 0;
+  int32_t power = 0;
+  int32_t dim_price = 0;
+  int32_t no_recycle = 0;
+  int32_t upgrade_price = 0;
+  int32_t upgrade_cap = 0;
+  int32_t tp_rate_bonus = 0;
+  int32_t maxhp_bonus = 0;
+  int32_t maxmp_bonus = 0;
+  int32_t guard_bonus = 0;
+  int32_t crit_bonus = 0;
+  int32_t event_value = 0;
+  int32_t ghost_price = 0;
+  int32_t price = 0;
+  int32_t element = 0;
+  int32_t cast_time = 0;
+  int32_t is_special_move = 0;
+  int32_t clear_mark = 0;
+  int32_t is_ranged = 0;
+  int32_t is_phantom_rare = 0;
+  int32_t strata_drop = 0;
+  int32_t tree_drop = 0;
+  int32_t synth_source = 0;
+  int32_t cast_magic = 0;
+  int32_t cast_melee = 0;
+  int32_t cast_shot = 0;
+  int32_t cast_special = 0;
+  int32_t cast_heal = 0;
+  int32_t travel_fx = 0;
+  int32_t impact_fx = 0;
+  int32_t score_bonus = 0;
+  int32_t spear_bonus = 0;
+  int32_t drain_bonus = 0;
+  int32_t sword_bonus = 0;
+  int32_t whip_bonus = 0;
+  int32_t fang_bonus = 0;
+  int32_t summon_bonus = 0;
+  int32_t orb_heal_bonus = 0;
+  int32_t mnd_heal_bonus = 0;
+  int32_t magic_bonus = 0;
+  int32_t gun_bonus = 0;
+  int32_t bow_bonus = 0;
+  int32_t slip_bonus = 0;
+  int32_t series = 0;
+  int32_t required_card = 0;
+  int32_t synth_required = 0;
+  int32_t found_in = 0;
+  int32_t ap_cost = 0;
+
+  // Placement in the open card list, written by the card lists at run time. A rebuild of the
+  // catalog keeps them.
+  int32_t list_x = 0;
+  int32_t list_y = 0;
+  int32_t list_tx = 0;
+  int32_t list_ty = 0;
+  int32_t listed = 0;
+  int32_t visible = 0;
+};
+
+// Every numeric field of `titem` by its name, for the card table and for checks.
+struct CardIntField {
+  std::string_view name;
+  int32_t titem::*field;
+};
+const std::vector<CardIntField>& cardIntFields();
+int32_t titem::*cardIntField(std::string_view name);  // nullptr when there is no such field
+
+// Names the card catalog takes from the enemy catalog and the dungeon table. Those are built
+// after the first card build of the start-up, so they hand the names over here
+// (`registerEnemyCards`, `registerDungeonGuardian`); every build applies what it has.
+struct CardSources {
+  struct Enemy {
+    std::string name;
+    int32_t level = 0;
+  };
+  std::array<Enemy, 16> enemies;  // enemy numbers 48–63
+  std::array<std::string, 21> guardians;  // dungeons 1–21
+};
+
+struct CatalogState {
+  std::array<titem, kCardCount> cards;
+  CardSources sources;
+  // Open-addressed index from a name to the last id bearing it; refreshed by every build.
+  std::vector<int16_t> nameSlots;
+  // Ids that hold a name after the last build: the next build blanks those it no longer fills.
+  std::vector<int16_t> namedIds;
+  int32_t builds = 0;
+};
+
+// Clears and fills the whole catalog from the card table for the player's upgrade levels,
+// rarity shifts and progress, then runs the finishing pass. Cheap enough to run on every
+// screen change; two builds from the same state give the same catalog.
+void build_catalog(Game& g);
+
+// Read access to one card. Any id outside 0 … 6999 reads as an empty slot.
+const titem& card(const Game& g, int32_t id);
+// The last (highest) id that bears the name, 0 when none does. Two ids share "月読" (the
+// battle card 1268 and the god medal 3700): code that means the battle card passes its id.
+int32_t card_id_of(const Game& g, std::string_view name);
+// Book counts of all cards of one element, over all 7000 ids.
+int32_t count_element_in_book(const Game& g, int32_t element);
+
+// Hand-over points for the enemy catalog (enemy numbers 48–63) and the dungeon table
+// (dungeons 1–21). They return the card that now bears the name: the corpse material
+// (6920 + n − 48) for an enemy, the crystal fragment (6800 + d − 1) for a dungeon, or 0 when
+// the number is out of range. The names show from the next build on; start-up ends with one.
+int32_t registerEnemyCards(Game& g, int32_t enemyNo, std::string_view name, int32_t level);
+int32_t registerDungeonGuardian(Game& g, int32_t dungeon, std::string_view guardianName);
+// Puts a card into the first free slot of a drop list unless a slot holds it already, so
+// that handing the same card over again leaves the list as it was. False when it is full.
+bool addDropOnce(int32_t* drops, int32_t slots, int32_t cardId);
+
+// Problems with the card table and the built catalog, one line each; empty when sound.
+std::vector<std::string> checkCatalog(const Game& g);
 
 }  // namespace vq

@@ -1,0 +1,266 @@
+#include "catalog/card_table.h"
+
+#include <charconv>
+
+#include "data/embedded.h"
+
+namespace vq {
+
+namespace {
+
+std::vector<std::string_view> splitTabs(std::string_view line) {
+  std::vector<std::string_view> cols;
+  size_t start = 0;
+  for (;;) {
+    size_t tab = line.find('\t', start);
+    cols.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos
+                                                                    : tab - start));
+    if (tab == std::string_view::npos) break;
+    start = tab + 1;
+  }
+  return cols;
+}
+
+bool parseInt(std::string_view s, int32_t& out) {
+  if (s.empty()) {
+    out = 0;
+    return true;
+  }
+  if (s.front() == '+') s.remove_prefix(1);
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+std::string* stringField(titem& c, std::string_view name) {
+  if (name == "tool_name") return &c.tool_name;
+  if (name == "hit_sound") return &c.hit_sound;
+  if (name == "pic_file") return &c.pic_file;
+  if (name == "name") return &c.name;
+  return nullptr;
+}
+
+struct Reader {
+  CardTable& table;
+  std::string_view file;
+  int32_t lineNo = 0;
+
+  void error(std::string_view what) {
+    table.errors.push_back(std::string(file) + ":" + std::to_string(lineNo) + ": " +
+                           std::string(what));
+  }
+
+  DescTemplate parseDesc(std::string_view s) {
+    DescTemplate t;
+    std::string literal;
+    size_t i = 0;
+    while (i < s.size()) {
+      if (s[i] == '{') {
+        size_t close = s.find('}', i);
+        if (close == std::string_view::npos) {
+          error("unclosed { in description");
+          break;
+        }
+        std::string_view key = s.substr(i + 1, close - i - 1);
+        int32_t titem::*f = cardIntField(key);
+        if (!f) error("unknown field {" + std::string(key) + "} in description");
+        if (!literal.empty()) t.parts.push_back({std::move(literal), nullptr});
+        literal.clear();
+        t.parts.push_back({std::string(), f});
+        i = close + 1;
+        continue;
+      }
+      literal += s[i++];
+    }
+    if (!literal.empty()) t.parts.push_back({std::move(literal), nullptr});
+    return t;
+  }
+
+  // "field=value field2 grow=power/4/10": a bare field means 1.
+  void parseExtra(std::string_view s, titem* base, std::vector<FieldSet>* sets,
+                  std::vector<ElementGrowth>* growth) {
+    size_t i = 0;
+    while (i < s.size()) {
+      while (i < s.size() && s[i] == ' ') ++i;
+      if (i >= s.size()) break;
+      size_t end = s.find(' ', i);
+      std::string_view item = s.substr(i, end == std::string_view::npos ? end : end - i);
+      i = end == std::string_view::npos ? s.size() : end;
+      size_t eq = item.find('=');
+      std::string_view key = item.substr(0, eq);
+      std::string_view value = eq == std::string_view::npos ? "1" : item.substr(eq + 1);
+      if (key == "grow") {
+        // field/element/divisor
+        size_t a = value.find('/');
+        size_t b = a == std::string_view::npos ? a : value.find('/', a + 1);
+        ElementGrowth gr;
+        int32_t elem = 0, div = 0;
+        if (b == std::string_view::npos || !(gr.field = cardIntField(value.substr(0, a))) ||
+            !parseInt(value.substr(a + 1, b - a - 1), elem) ||
+            !parseInt(value.substr(b + 1), div) || div < 1 || elem < 0 || elem > 10 ||
+            !growth) {
+          error("bad grow=" + std::string(value));
+          continue;
+        }
+        gr.element = elem;
+        gr.divisor = div;
+        growth->push_back(gr);
+        continue;
+      }
+      if (base) {
+        if (std::string* str = stringField(*base, key)) {
+          *str = std::string(value);
+          continue;
+        }
+      }
+      int32_t titem::*f = cardIntField(key);
+      int32_t v = 0;
+      if (!f) {
+        error("unknown field " + std::string(key));
+        continue;
+      }
+      if (!parseInt(value, v)) {
+        error("bad number " + std::string(item));
+        continue;
+      }
+      if (base) base->*f = v;
+      if (sets) sets->push_back({f, v});
+    }
+  }
+};
+
+void parseCards(CardTable& table, std::string_view text) {
+  Reader r{table, "cards.tsv"};
+  std::vector<std::string_view> header;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t nl = text.find('\n', pos);
+    std::string_view line = text.substr(pos, nl == std::string_view::npos ? nl : nl - pos);
+    pos = nl == std::string_view::npos ? text.size() : nl + 1;
+    ++r.lineNo;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty() || line.front() == '#') continue;
+    std::vector<std::string_view> cols = splitTabs(line);
+    if (header.empty()) {
+      header = cols;
+      if (header.front() != "id") r.error("the header must start with id");
+      continue;
+    }
+    if (cols.size() != header.size()) {
+      r.error("has " + std::to_string(cols.size()) + " columns, the header " +
+              std::to_string(header.size()));
+      continue;
+    }
+    CardRow row;
+    if (!parseInt(cols[0], row.id) || row.id < 1 || row.id >= kCardCount) {
+      r.error("id out of range: " + std::string(cols[0]));
+      continue;
+    }
+    if (table.rowOf[size_t(row.id)] >= 0) {
+      r.error("id " + std::to_string(row.id) + " appears twice");
+      continue;
+    }
+    for (size_t c = 1; c < cols.size(); ++c) {
+      std::string_view key = header[c];
+      if (key == "desc") {
+        row.desc = r.parseDesc(cols[c]);
+      } else if (key == "extra") {
+        r.parseExtra(cols[c], &row.base, nullptr, &row.growth);
+      } else if (std::string* str = stringField(row.base, key)) {
+        *str = std::string(cols[c]);
+      } else if (int32_t titem::*f = cardIntField(key)) {
+        if (!parseInt(cols[c], row.base.*f)) r.error("bad " + std::string(key));
+      } else {
+        r.error("unknown column " + std::string(key));
+      }
+    }
+    if (row.base.name.empty()) r.error("id " + std::to_string(row.id) + " has no name");
+    if (!table.rows.empty() && table.rows.back().id > row.id) r.error("ids out of order");
+    table.rowOf[size_t(row.id)] = int16_t(table.rows.size());
+    table.rows.push_back(std::move(row));
+  }
+}
+
+void parseLevels(CardTable& table, std::string_view text) {
+  Reader r{table, "cards.tsv [levels]"};
+  bool header = true;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t nl = text.find('\n', pos);
+    std::string_view line = text.substr(pos, nl == std::string_view::npos ? nl : nl - pos);
+    pos = nl == std::string_view::npos ? text.size() : nl + 1;
+    ++r.lineNo;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty() || line.front() == '#') continue;
+    if (header) {  // id, level, sets, desc
+      header = false;
+      continue;
+    }
+    std::vector<std::string_view> cols = splitTabs(line);
+    int32_t id = 0, level = 0;
+    if (cols.size() != 4 || !parseInt(cols[0], id) || !parseInt(cols[1], level)) {
+      r.error("expects id, level, sets, desc");
+      continue;
+    }
+    if (id < 1 || id >= kCardCount || table.rowOf[size_t(id)] < 0) {
+      r.error("level for a card the table does not have: " + std::to_string(id));
+      continue;
+    }
+    if (level < 0 || level > kMaxUpgradeLevel) {
+      r.error("level out of range: " + std::to_string(level));
+      continue;
+    }
+    CardRow& row = table.rows[size_t(table.rowOf[size_t(id)])];
+    LevelRow& lv = row.levels[size_t(level)];
+    if (lv.defined) {
+      r.error("level " + std::to_string(level) + " of " + std::to_string(id) + " twice");
+      continue;
+    }
+    lv.defined = true;
+    r.parseExtra(cols[2], nullptr, &lv.sets, nullptr);
+    if (!cols[3].empty()) lv.desc = r.parseDesc(cols[3]);
+    if (level > row.topLevel) row.topLevel = level;
+  }
+  for (const CardRow& row : table.rows) {
+    for (int32_t l = 0; l <= row.topLevel; ++l) {
+      if (!row.levels[size_t(l)].defined) {
+        table.errors.push_back("cards.tsv [levels]: card " + std::to_string(row.id) +
+                               " skips level " + std::to_string(l));
+      }
+    }
+  }
+}
+
+}  // namespace
+
+std::string DescTemplate::render(const titem& c) const {
+  std::string out;
+  for (const Part& p : parts) {
+    if (p.field) {
+      out += std::to_string(c.*p.field);
+    } else {
+      out += p.text;
+    }
+  }
+  return out;
+}
+
+CardTable parseCardTable(std::string_view cards, std::string_view levels) {
+  CardTable table;
+  table.rowOf.fill(-1);
+  parseCards(table, cards);
+  parseLevels(table, levels);
+  return table;
+}
+
+const CardTable& cardTable() {
+  static const CardTable table = [] {
+    // One file holds both tables: the card rows, then "[levels]" and the upgrade levels.
+    const std::string_view text = embeddedData("cards.tsv");
+    const size_t mark = text.find("\n[levels]\n");
+    if (mark == std::string_view::npos) return parseCardTable(text, {});
+    return parseCardTable(text.substr(0, mark + 1), text.substr(mark + 10));
+  }();
+  return table;
+}
+
+}  // namespace vq

@@ -1,0 +1,272 @@
+#include "character/stats.h"
+
+#include <algorithm>
+
+#include "catalog/catalog.h"
+#include "character/books.h"
+#include "game.h"
+
+namespace vq {
+
+namespace {
+
+constexpr int32_t kTitleFirst = 5500;
+constexpr int32_t kTitleLast = 6699;
+constexpr int32_t kColoCardsUsed = 9;
+
+int32_t truncMul(double f, int32_t v) { return int32_t(f * double(v)); }
+
+bool colosseumContext(const Game& g) {
+  return g.books.play.colosseumView != 0 || g.books.play.levelCapActive != 0;
+}
+
+// Sources 2–6 of a player statistic: titles, book cards, set medals, worn equipment and, in
+// the colosseum registration view, the warrior's colosseum-only cards. `bookBelow` limits the
+// book cards to ids below it (the maximum HP counts battle cards and D-cards only).
+int32_t cardSources(const Game& g, int32_t titem::*f, bool titles, int32_t bookBelow,
+                    bool colosseum) {
+  const auto& cards = g.catalog.cards;
+  const tmy& my = g.my;
+  int32_t sum = 0;
+  for (int16_t id : g.catalog.namedIds) {
+    const titem& c = cards[size_t(id)];
+    const int32_t v = c.*f;
+    if (v == 0) continue;
+    if (id < bookBelow) sum += my.book_count[size_t(id)] * v;
+    if (titles && id >= kTitleFirst && id <= kTitleLast && c.kind == kKindTitle &&
+        my.owned[size_t(id)] > 0) {
+      sum += v;
+    }
+  }
+  for (int32_t m : my.medal_slots) {
+    if (validCardId(m) && m > 0 && cards[size_t(m)].kind == kKindMedal) sum += cards[size_t(m)].*f;
+  }
+  for (int32_t e : my.equip) {
+    if (validCardId(e) && e > 0) sum += cards[size_t(e)].*f;
+  }
+  if (colosseum && g.books.play.colosseumView != 0) {
+    for (int32_t i = 0; i < kColoCardsUsed; ++i) {
+      const int32_t id = my.colo_cards[size_t(i)];
+      if (id >= 1000 && id <= 2999 &&
+          cards[size_t(id)].desc.find("ｺﾛｼｱﾑ専用") != std::string::npos) {
+        sum += cards[size_t(id)].*f;
+      }
+    }
+  }
+  return sum;
+}
+
+int32_t levelCapped(const Game& g, int32_t value) {
+  const PlayContext& p = g.books.play;
+  const int32_t L = p.levelCapActive ? p.leagueCap : 0;
+  const int32_t m = g.my.level;
+  if (L > 0 && m >= L && m > 0) return int32_t(double(L) / double(m) * double(value));
+  return value;
+}
+
+int32_t aged(int32_t value, int32_t degree) {
+  if (degree > 0) value -= int32_t(double(degree) * 0.1 * double(value)) + 1;
+  return value;
+}
+
+struct StatRule {
+  int32_t titem::*field;
+  int32_t tmy::*base;
+  int32_t gate;
+};
+
+const StatRule& ruleOf(Stat s) {
+  static const StatRule kRules[] = {
+      {&titem::str_bonus, &tmy::base_str, 2}, {&titem::int_bonus, &tmy::base_int, 2},
+      {&titem::vit_bonus, &tmy::base_vit, 5}, {&titem::mnd_bonus, &tmy::base_mnd, 5},
+      {&titem::dex_bonus, &tmy::base_dex, 2}, {&titem::agi_bonus, &tmy::base_agi, 5},
+  };
+  return kRules[int(s)];
+}
+
+}  // namespace
+
+FighterStatus fighterStatus(const Game&, int32_t, Stat) {
+  // The battle's status counters feed this once they exist; until then no fighter row has
+  // statuses and enemy rows have no values of their own.
+  return FighterStatus{};
+}
+
+int32_t adjustStat(Stat s, int32_t v, const FighterStatus& st, bool sealed, int32_t capL,
+                   int32_t capM) {
+  if (capL > 0 && capM >= capL && capM > 0) v = int32_t(double(capL) / double(capM) * double(v));
+  switch (s) {
+    case Stat::Str:
+      v += st.up - st.down;
+      v = aged(v, st.aging);
+      v -= 3 * st.cold;
+      if (sealed) v /= 10;
+      break;
+    case Stat::Int:
+      v += st.up;
+      v = aged(v, st.aging);
+      v -= 3 * st.cold;
+      break;
+    case Stat::Vit:
+      v += st.up - st.down;
+      v = aged(v, st.aging);
+      if (st.pierced) v /= 2;
+      if (st.circleCasting) v += v / 5;
+      break;
+    case Stat::Mnd:
+      v += st.up - st.down;
+      if (st.darkness) v /= 2;
+      v = aged(v, st.aging);
+      if (st.circleCasting) v += v / 5;
+      break;
+    case Stat::Dex:
+      v += st.up - st.down - st.frostbite;
+      v = aged(v, st.aging);
+      break;
+    case Stat::Agi:
+      v += st.up - st.down - st.frostbite;
+      v = aged(v, st.aging);
+      if (st.circleCasting) v += v / 5;
+      if (sealed) v /= 10;
+      break;
+    case Stat::MaxHp:
+    case Stat::MaxMp:
+      break;
+  }
+  return std::max(v, 0);
+}
+
+int32_t stat_of(const Game& g, int32_t row, Stat s) {
+  const FighterStatus st = fighterStatus(g, row, s);
+  if (row != kPlayerRow) return adjustStat(s, st.own, st, g.books.play.sealed != 0, 0, 0);
+  const StatRule& r = ruleOf(s);
+  int32_t v = g.my.*r.base + cardSources(g, r.field, true, kCardCount, true) +
+              deep_dungeons(g, r.gate);
+  const PlayContext& p = g.books.play;
+  return adjustStat(s, v, st, p.sealed != 0, p.levelCapActive ? p.leagueCap : 0, g.my.level);
+}
+
+int32_t stat_str(const Game& g, int32_t row) { return stat_of(g, row, Stat::Str); }
+int32_t stat_int(const Game& g, int32_t row) { return stat_of(g, row, Stat::Int); }
+int32_t stat_vit(const Game& g, int32_t row) { return stat_of(g, row, Stat::Vit); }
+int32_t stat_mnd(const Game& g, int32_t row) { return stat_of(g, row, Stat::Mnd); }
+int32_t stat_dex(const Game& g, int32_t row) { return stat_of(g, row, Stat::Dex); }
+int32_t stat_agi(const Game& g, int32_t row) { return stat_of(g, row, Stat::Agi); }
+
+int32_t max_hp(const Game& g) {
+  const tmy& my = g.my;
+  const auto& cards = g.catalog.cards;
+  int32_t v = my.base_maxhp + cardSources(g, &titem::maxhp_bonus, true, 3000, true);
+  for (int16_t id : g.catalog.namedIds) {
+    const titem& c = cards[size_t(id)];
+    if (c.maxhp_bonus == 0 || my.owned[size_t(id)] <= 0) continue;
+    if (id >= 6000 && c.kind == kKindGrowth) v += my.owned[size_t(id)] * c.maxhp_bonus;
+    if (c.kind == kKindItem && c.action == kItemLoreBook) v += c.maxhp_bonus;
+  }
+  if (colosseumContext(g)) {
+    if (colo_count(g, 2605) > 0) v -= v / 3;
+    if (colo_count(g, 2606) > 0) v = v / 2;
+  }
+  v = levelCapped(g, v);
+  const FighterStatus st = fighterStatus(g, kPlayerRow, Stat::MaxHp);
+  v += st.maxUp;
+  v = aged(v, st.aging);
+  return std::max(v, 1);
+}
+
+int32_t max_mp(const Game& g) {
+  int32_t v = g.my.base_maxmp + cardSources(g, &titem::maxmp_bonus, true, kCardCount, true);
+  if (colosseumContext(g)) {
+    if (colo_count(g, 2605) > 0) v -= v / 3;
+    if (colo_count(g, 2606) > 0) v = v / 2;
+    if (colo_count(g, 2610) > 0) v -= v / 3;
+    if (colo_count(g, 2611) > 0) v = v / 2;
+  }
+  v = levelCapped(g, v);
+  const FighterStatus st = fighterStatus(g, kPlayerRow, Stat::MaxMp);
+  v += st.maxUp;
+  v = aged(v, st.aging);
+  return std::max(v, 0);
+}
+
+int32_t tp_rate(const Game& g) {
+  return std::max(5 + cardSources(g, &titem::tp_rate_bonus, false, kCardCount, false), 0);
+}
+
+int32_t crit_total(const Game& g) {
+  return cardSources(g, &titem::crit_bonus, false, kCardCount, false);
+}
+
+int32_t guard_total(const Game& g) {
+  return cardSources(g, &titem::guard_bonus, false, kCardCount, false);
+}
+
+int32_t bonus_total(const Game& g, int32_t titem::*field) {
+  int32_t sum = 0;
+  for (int16_t id : g.catalog.namedIds) {
+    const int32_t v = g.catalog.cards[size_t(id)].*field;
+    if (v > 0) sum += g.my.owned[size_t(id)] * v;
+  }
+  return std::max(sum, 0);
+}
+
+int32_t medal_count(const Game& g, int32_t id) {
+  return int32_t(std::count(g.my.medal_slots.begin(), g.my.medal_slots.end(), id));
+}
+
+int32_t colo_count(const Game& g, int32_t id) {
+  return int32_t(std::count(g.my.colo_cards.begin(), g.my.colo_cards.end(), id));
+}
+
+int32_t deep_dungeons(const Game& g, int32_t n) {
+  return int32_t(std::count_if(g.my.gate_state.begin(), g.my.gate_state.end(),
+                               [n](int32_t s) { return s > n; }));
+}
+
+int32_t injury_percent(const Game& g) {
+  const int32_t limit = g.my.injury_max < 1 ? 100 : g.my.injury_max;
+  return int32_t(double(g.my.injury) / double(limit) * 100.0);
+}
+
+void clamp_vitals(Game& g) {
+  tmy& my = g.my;
+  const int32_t mhp = max_hp(g);
+  const int32_t mmp = max_mp(g);
+  my.hp = std::clamp(my.hp, 0, mhp);
+  my.mp = std::clamp(my.mp, 0, mmp);
+  my.tp = std::clamp(my.tp, 0, 100);
+  my.exp = std::clamp(my.exp, 0, std::max(my.level * 10 + 50, 0));
+  for (int32_t tmy::*b : {&tmy::base_str, &tmy::base_vit, &tmy::base_int, &tmy::base_mnd,
+                          &tmy::base_dex, &tmy::base_agi}) {
+    my.*b = std::max(my.*b, 0);
+  }
+  my.hunger = std::clamp(my.hunger, 0, 100);
+  const int32_t depth = g.run.depth;
+  if (depth == 2 || depth == 3) {
+    my.hp = std::min(my.hp, truncMul(0.7, mhp));
+    my.hunger = std::min(my.hunger, 70);
+  }
+  const int32_t p = injury_percent(g);
+  if (p >= 60) my.tp = std::min(my.tp, 70);
+  if (p > 74) my.hp = std::min(my.hp, truncMul(0.7, mhp));
+  if (p >= 90) my.hunger = std::min(my.hunger, 70);
+  if (p >= 100) {
+    my.tp = std::min(my.tp, 50);
+    my.hp = std::min(my.hp, mhp / 2);
+    my.mp = std::min(my.mp, mmp / 2);
+    my.hunger = std::min(my.hunger, 50);
+  }
+  // The enemy rows of a battle are kept in range by the battle, which owns them.
+}
+
+void injure(Game& g, int32_t n) {
+  tmy& my = g.my;
+  if (my.level < 4) n /= 2;
+  if (my.level < 8) n /= 2;
+  if (my.level < 12) n /= 2;
+  my.injury += n;
+  const int32_t limit = std::max(my.injury_max, 0);
+  my.injury = std::clamp(my.injury, 0, limit);
+}
+
+}  // namespace vq
