@@ -189,10 +189,17 @@ Glyph rasterise(Instance& inst, char32_t cp) {
 
 std::optional<std::string> findFontFile(const char* family, const char* package,
                                         std::string* error) {
+  // A private configuration, destroyed once the answer is known: the library's implicit
+  // global one is never freed and shows up as a leak in every sanitised test run.
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (!config) {
+    if (error) *error = missingMessage(FaceInfo{family, package}, "fontconfig failed to start");
+    return std::nullopt;
+  }
   FcPattern* pat = FcPatternCreate();
   FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
   FcObjectSet* os = FcObjectSetBuild(FC_FILE, FC_STYLE, nullptr);
-  FcFontSet* set = FcFontList(nullptr, pat, os);
+  FcFontSet* set = FcFontList(config, pat, os);
   std::optional<std::string> file;
   if (set) {
     for (int i = 0; i < set->nfont && !file; ++i) {
@@ -204,6 +211,7 @@ std::optional<std::string> findFontFile(const char* family, const char* package,
   }
   FcObjectSetDestroy(os);
   FcPatternDestroy(pat);
+  FcConfigDestroy(config);
   if (!file && error)
     *error = missingMessage(FaceInfo{family, package}, "fontconfig knows no such family");
   return file;
