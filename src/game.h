@@ -8,10 +8,12 @@
 #include "character/player.h"
 #include "dungeon/run.h"
 #include "online/transport.h"
+#include "save/save_file.h"
 #include "shell/assets.h"
 #include "shell/effects.h"
 #include "shell/input.h"
 #include "shell/log.h"
+#include "shell/name_entry.h"
 #include "shell/shell.h"
 #include "shell/story_queue.h"
 #include "town/menu.h"
@@ -40,6 +42,7 @@ struct Game {
   StoryQueue story;
   AssetState assets;
   InputState input;
+  NameEntryState nameEntry;
 
   CatalogState catalog;
   tmy my;
@@ -47,6 +50,7 @@ struct Game {
   MenuState menu;
   TDungeonRun run;
   OnlineState online;
+  SaveState save;
 };
 
 std::unique_ptr<Game> makeGame(Platform& platform);

@@ -1,11 +1,15 @@
 #include "shell/panels.h"
 
 #include "game.h"
+#include "shell/name_entry.h"
 
 namespace vq {
 
-bool panelsHandleEvent(Game&, const InputEvent&) { return false; }
+bool panelsHandleEvent(Game& g, const InputEvent& e) {
+  if (nameEntryHandleEvent(g, e)) return true;
+  return false;
+}
 
-void panelsDraw(Game&, Bitmap&) {}
+void panelsDraw(Game& g, Bitmap& frame) { nameEntryDraw(g, frame); }
 
 }  // namespace vq

@@ -1,0 +1,93 @@
+#include "save/migrate.h"
+
+#include <initializer_list>
+
+#include "catalog/catalog.h"
+#include "game.h"
+#include "save/save_format.h"
+
+namespace vq {
+
+namespace {
+
+// Titles that a version of the game handed out by mistake are taken back by the upgrade.
+void clearOwned(tmy& my, std::initializer_list<int32_t> ids) {
+  for (int32_t id : ids) my.owned[id] = 0;
+}
+void clearOwnedAndSeen(tmy& my, int32_t first, int32_t last) {
+  for (int32_t id = first; id <= last; ++id) {
+    my.owned[id] = 0;
+    my.seen[id] = 0;
+  }
+}
+
+constexpr std::string_view kColosseumOnly = "ｺﾛｼｱﾑ専用";
+constexpr int32_t kFirstBattleCard = 1000;
+constexpr int32_t kLastBattleCard = 2999;
+
+// The upgrade from version 7 sets two flags that version 8 began to require once the
+// progress counter (flag 109) had passed them.
+constexpr int32_t kFlagStage = 109;
+constexpr int32_t kFlagPassedStage4 = 1;
+constexpr int32_t kFlagPassedStage5 = 6;
+
+void step(Game& g, int32_t from) {
+  tmy& my = g.my;
+  switch (from) {
+    case 1:
+      clearOwned(my, {5778, 5779, 5780, 5784, 5785, 5786, 5790, 5791, 5792});
+      break;
+    case 2:
+      my.statCounters[109] = 0;
+      my.statCounters[110] = 0;
+      clearOwnedAndSeen(my, 5560, 5569);
+      break;
+    case 3:
+      clearOwnedAndSeen(my, 5921, 5944);
+      break;
+    case 4:
+      clearOwnedAndSeen(my, 5755, 5774);
+      break;
+    case 5:
+      clearOwnedAndSeen(my, 5701, 5704);
+      break;
+    case 6:
+      // Colosseum-only cards stopped showing as new when they are gained.
+      for (int32_t id = kFirstBattleCard; id <= kLastBattleCard; ++id)
+        if (my.owned[id] >= 1 && card(g, id).desc.find(kColosseumOnly) != std::string::npos)
+          my.seen[id] = 2;
+      break;
+    case 7:
+      if (my.progressFlags[kFlagStage] >= 4 && my.progressFlags[kFlagPassedStage4] == 0)
+        my.progressFlags[kFlagPassedStage4] = 1;
+      if (my.progressFlags[kFlagStage] >= 5 && my.progressFlags[kFlagPassedStage5] == 0)
+        my.progressFlags[kFlagPassedStage5] = 1;
+      break;
+    case 8:
+      my.base_ap = 10;
+      my.base_medal_frames = 4;
+      break;
+    default:  // 0 → 1 and anything older: only the number moves
+      break;
+  }
+}
+
+}  // namespace
+
+void migrateSave(Game& g) {
+  // A negative version is older than any: it upgrades like version 0, without counting up
+  // from minus two billion.
+  if (g.my.save_version < 0) g.my.save_version = 0;
+  while (g.my.save_version < kSaveVersion) {
+    step(g, g.my.save_version);
+    g.my.save_version += 1;
+  }
+}
+
+void repairLoadedRecord(Game& g) {
+  // Files from before the injury limit existed read it as 0, and every injury percentage
+  // divides by it.
+  if (g.my.injury_max <= 0) g.my.injury_max = 100;
+}
+
+}  // namespace vq

@@ -1,0 +1,187 @@
+#include "save/save_format.h"
+
+#include <charconv>
+#include <cstring>
+
+#include "save/save_layout.h"
+#include "text/cp932.h"
+#include "text/utf8.h"
+
+namespace vq {
+
+namespace {
+
+bool isAscii(std::string_view s) {
+  for (char c : s)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+class LineWriter {
+ public:
+  LineWriter(std::string& out, std::vector<SaveTextProblem>* problems)
+      : out_(out), problems_(problems) {}
+
+  void num(const int32_t& x) {
+    char buf[16];
+    auto r = std::to_chars(buf, buf + sizeof buf, x);
+    out_.append(buf, r.ptr);
+    endLine();
+  }
+  void cardId(const int32_t& x) { num(x); }
+  void unused() { num(kSaveLine2); }
+
+  void text(const std::string& s) {
+    if (s.find_first_of("\r\n") != std::string::npos) {
+      std::string flat = s;
+      for (char& c : flat)
+        if (c == '\r' || c == '\n') c = ' ';
+      textLine(flat);
+    } else {
+      textLine(s);
+    }
+  }
+
+ private:
+  void textLine(std::string_view s) {
+    if (isAscii(s)) {
+      out_.append(s);
+    } else if (auto bytes = utf8ToCp932(s)) {
+      out_.append(*bytes);
+    } else {
+      Cp932Lossy lossy = utf8ToCp932Lossy(s);
+      out_.append(lossy.bytes);
+      if (problems_) problems_->push_back({line_, lossy.replaced});
+    }
+    endLine();
+  }
+  void endLine() {
+    out_.append("\r\n", 2);
+    ++line_;
+  }
+
+  std::string& out_;
+  std::vector<SaveTextProblem>* problems_;
+  int32_t line_ = 1;
+};
+
+class LineReader {
+ public:
+  explicit LineReader(std::string_view bytes) : rest_(bytes) {}
+
+  void num(int32_t& x) {
+    std::string_view line;
+    if (!next(line)) {
+      if (atEnd_ && result_.ok()) x = 0;
+      return;
+    }
+    int32_t v = 0;
+    if (!parseNumber(line, v)) return fail(SaveReadStatus::BadNumber, line);
+    x = v;
+  }
+  void cardId(int32_t& x) {
+    num(x);
+    // Card ids index arrays of 7000: one out of range is no card at all.
+    if (x < 1 || x >= kCardCount) x = 0;
+  }
+  void unused() {
+    int32_t ignored = 0;
+    num(ignored);
+  }
+  void text(std::string& s) {
+    std::string_view line;
+    if (!next(line)) {
+      if (atEnd_ && result_.ok()) s.clear();
+      return;
+    }
+    if (isAscii(line)) {
+      s.assign(line);
+      return;
+    }
+    std::string utf8 = cp932ToUtf8(line);
+    // U+FFFD has no code in CP932, so here it only ever stands for bytes that were not CP932.
+    if (utf8.find("\xEF\xBF\xBD") != std::string::npos) return fail(SaveReadStatus::BadText, line);
+    s = std::move(utf8);
+  }
+
+  SaveReadResult finish() {
+    std::string_view ignored;
+    while (next(ignored)) {
+    }
+    result_.linesInFile = linesSeen_;
+    return result_;
+  }
+
+ private:
+  // False past the end of the file (then atEnd_) and after an error.
+  bool next(std::string_view& line) {
+    if (!result_.ok()) return false;
+    ++lineNo_;
+    if (rest_.empty()) {
+      atEnd_ = true;
+      return false;
+    }
+    const char* nl = static_cast<const char*>(std::memchr(rest_.data(), '\n', rest_.size()));
+    size_t len = nl ? size_t(nl - rest_.data()) : rest_.size();
+    line = rest_.substr(0, len);
+    rest_.remove_prefix(nl ? len + 1 : len);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    ++linesSeen_;
+    return true;
+  }
+
+  static bool parseNumber(std::string_view s, int32_t& out) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    if (s.empty()) return false;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+  }
+
+  void fail(SaveReadStatus status, std::string_view line) {
+    result_.status = status;
+    result_.badLine = lineNo_;
+    result_.lineText = utf8Sanitize(cp932ToUtf8(line.substr(0, 60)));
+  }
+
+  std::string_view rest_;
+  int32_t lineNo_ = 0;     // lines asked for, those past the end included
+  int32_t linesSeen_ = 0;  // lines the file really has
+  bool atEnd_ = false;
+  SaveReadResult result_;
+};
+
+}  // namespace
+
+std::string encodeSave(const tmy& my, std::vector<SaveTextProblem>* problems) {
+  std::string out;
+  // Most lines are one or two digits; reserving for a full save avoids regrowing.
+  out.reserve(size_t(kSaveLineCount) * 4 + 64 * 1024);
+  LineWriter w(out, problems);
+  visitSaveLines(w, my);
+  return out;
+}
+
+SaveReadResult decodeSave(std::string_view bytes, tmy& my) {
+  LineReader r(bytes);
+  visitSaveLines(r, my);
+  SaveReadResult result = r.finish();
+  if (result.ok() && result.linesInFile < kSaveNameLine) result.status = SaveReadStatus::CutShort;
+  return result;
+}
+
+std::string describeReadProblem(const SaveReadResult& r) {
+  switch (r.status) {
+    case SaveReadStatus::Ok:
+      return std::string();
+    case SaveReadStatus::BadNumber:
+      return std::to_string(r.badLine) + "行目は数値のはずですが「" + r.lineText + "」になっています。";
+    case SaveReadStatus::BadText:
+      return std::to_string(r.badLine) + "行目に Shift-JIS として読めない文字があります。";
+    case SaveReadStatus::CutShort:
+      return "ファイルが " + std::to_string(r.linesInFile) + "行目で途切れています。";
+  }
+  return std::string();
+}
+
+}  // namespace vq
