@@ -22,7 +22,8 @@ struct Font {
   int heightPx = 0;  // when above 0, the character height in pixels instead of `size`
 };
 
-// Pixel height of the characters of a font (what `size` or `heightPx` ask for), 8–80 pt.
+// Pixel height of the characters of a font (what `size` or `heightPx` ask for): `size` is
+// held to 8–80 pt (11–107 px), `heightPx` to 6–107 px.
 int fontPixelHeight(const Font& f);
 
 struct Pen {
@@ -49,9 +50,12 @@ struct Canvas {
 // Shapes. Every operation clips to the bitmap; nothing writes outside it.
 void fillRect(Canvas& c, Rect r);   // brush colour (no-op with a clear brush)
 void frameRect(Canvas& c, Rect r);  // 1-pixel outline in the brush colour
-void rectangle(Canvas& c, Rect r);  // filled with the brush, outlined with the pen
+// Filled with the brush, outlined with the pen inside the rectangle (pen width thick).
+void rectangle(Canvas& c, Rect r);
 void moveTo(Canvas& c, int x, int y);
-void lineTo(Canvas& c, int x, int y);  // pen colour and width; the end point is not drawn
+// Pen colour and width; the end point is not drawn. Pens wider than one pixel have round
+// ends.
+void lineTo(Canvas& c, int x, int y);
 void line(Canvas& c, int x0, int y0, int x1, int y1);
 void ellipse(Canvas& c, Rect r);  // filled with the brush, outlined with the pen
 
@@ -63,6 +67,8 @@ int textHeight(const Font& f);
 
 // Word-wraps text to a pixel width the way a multi-line edit control would: breaks at
 // spaces where it can, anywhere between Japanese characters, and at explicit line breaks.
+// Spaces at a soft break are dropped; a break at the very end adds no empty line, and an
+// empty text gives no lines.
 std::vector<std::string> wordWrap(const Font& f, std::string_view text, int width);
 
 // True when the three faces can be loaded; otherwise false with a message that names the
@@ -70,7 +76,10 @@ std::vector<std::string> wordWrap(const Font& f, std::string_view text, int widt
 // std::runtime_error with the same message, so start-up should ask this first.
 bool fontsAvailable(std::string* error = nullptr);
 
-// Block operations.
+// Block operations. For the stretching ones a rectangle given backwards (right < left or
+// bottom < top) mirrors the picture, as the window system's stretching copies do; source
+// pixels outside the source bitmap leave the destination as it was. A bitmap may be copied
+// onto itself (the screen shake does): the copy reads the picture as it was before.
 void draw(Bitmap& dst, int x, int y, const Bitmap& src);         // honours src transparency
 void stretchDraw(Bitmap& dst, Rect r, const Bitmap& src);        // nearest neighbour, transparency honoured
 void copyRect(Bitmap& dst, Rect dr, const Bitmap& src, Rect sr);  // stretching copy, no transparency
