@@ -8,6 +8,7 @@
 #include "character/player.h"
 #include "dungeon/run.h"
 #include "online/transport.h"
+#include "render/composition.h"
 #include "save/save_file.h"
 #include "shell/assets.h"
 #include "shell/effects.h"
@@ -51,6 +52,7 @@ struct Game {
   TDungeonRun run;
   OnlineState online;
   SaveState save;
+  RenderState render;
 };
 
 std::unique_ptr<Game> makeGame(Platform& platform);

@@ -1,0 +1,50 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "platform/bitmap.h"
+
+namespace vq {
+
+struct Game;
+
+// One particle of the casting aura: it is born far from the player and falls inwards.
+struct AuraParticle {
+  int32_t r = 0;      // distance from the centre
+  int32_t theta = 0;  // angle in degrees
+  int32_t len = 0;
+  int32_t speed = 0;
+  int32_t age = 0;  // 0: born again next frame
+};
+
+constexpr int32_t kAuraParticles = 20;
+constexpr int32_t kAuraCentreX = 400;
+constexpr int32_t kAuraCentreY = 410;
+
+// What the frame's drawing keeps from one frame to the next.
+struct RenderState {
+  std::array<AuraParticle, kAuraParticles> aura{};
+  // The right end of the status panel's top-left block, where the dungeon title line starts;
+  // and the title line's width + 13, where the elapsed time of the trip goes.
+  int32_t statusBlockRight = 0;
+  int32_t titleLineWidth = 0;
+};
+
+// Small colour cycles driven by the frame counter that make entries and panels blink.
+Colour redPulse(int32_t frame);
+Colour greyPulse(int32_t frame);
+Colour slowGreyPulse(int32_t frame);
+Colour statusPulse(Colour c, int32_t frame);  // c brightened and darkened; grey pulse for 0
+Colour lilacPulse(int32_t frame);
+Colour cyanPulse(int32_t frame);
+Colour greenPulse(int32_t frame);
+
+// trunc(sin(s × ((p + frame) mod (360 div s)) × 3.1415 / 180) × a), with s kept to 1–360.
+int32_t sineWave(int32_t frame, int32_t a, int32_t s, int32_t p);
+
+// "<⟨dungeon⟩> 難度 ⟨n⟩" and the depth stage into the composed background (layer 6).
+void drawTitleLine(Game& g);
+// Twenty particles converging on the player on the overlay while the player casts.
+void drawCastingAura(Game& g);
+
+}  // namespace vq
