@@ -1,0 +1,14 @@
+#pragma once
+
+namespace vq {
+
+struct Game;
+
+// Stubs until the colosseum arrives: the registration panel refresh of Timer2, the warrior
+// list's right click, and the list and detail drawn on screens 38 and 39.
+inline void refreshRegistrationPanel(Game&) {}
+inline void colosseumListClick(Game&) {}
+inline void drawColosseumList(Game&) {}
+inline void drawColosseumDetail(Game&) {}
+
+}  // namespace vq

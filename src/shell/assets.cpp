@@ -1,0 +1,242 @@
+#include "shell/assets.h"
+
+#include <algorithm>
+
+#include "character/stats.h"
+#include "game.h"
+#include "platform/canvas.h"
+#include "platform/fs.h"
+#include "platform/image_io.h"
+#include "render/frame.h"
+#include "shell/asset_list.h"
+#include "shell/diag.h"
+#include "town/menu.h"
+
+namespace vq {
+
+namespace {
+
+// Asset names come from code and content tables, never from the player; still, a name that
+// could leave its folder is refused rather than opened.
+bool isBareName(std::string_view name) {
+  return !name.empty() && name.find('/') == std::string_view::npos && name != "." && name != "..";
+}
+
+std::string assetPath(const Game& g, std::string_view folder, std::string_view name) {
+  if (!isBareName(name)) return {};
+  std::string rel(folder);
+  rel += '/';
+  rel += name;
+  return joinPath(g.programDir, rel);
+}
+
+std::optional<Bitmap> loadPicture(Game& g, std::string_view name) {
+  std::string path = picturePath(g, name);
+  if (path.empty()) {
+    diagLog(g, "picture name refused: \"" + std::string(name) + "\"");
+    return std::nullopt;
+  }
+  std::string err;
+  std::optional<Bitmap> b = loadImageFile(path, &err);
+  if (!b) diagLog(g, "picture not loaded: " + path + ": " + err);
+  return b;
+}
+
+// The town picture changes with the player's injury.
+std::string_view townVariant(int32_t p) {
+  if (p >= 20 && p < 40) return "art01a.jpg";
+  if (p >= 40 && p < 60) return "art01b.jpg";
+  if (p >= 60 && p < 80) return "art01c.jpg";
+  if (p >= 80 && p < 90) return "art01d.jpg";
+  if (p >= 90 && p < 100) return "art01e.jpg";
+  if (p >= 100 && p < 1000) return "art01f.jpg";
+  return "art01.jpg";
+}
+
+// The slot for a name: the one holding it, or the next one of the ring, renamed.
+struct Lookup {
+  int32_t slot;
+  bool hit;
+};
+Lookup lookUp(PictureCache& c, std::string_view name) {
+  if (auto it = c.index.find(name); it != c.index.end()) return {it->second, true};
+  c.cursor = c.cursor >= kPictureCacheSlots - 1 ? 0 : c.cursor + 1;
+  const size_t s = size_t(c.cursor);
+  if (!c.names[s].empty()) c.index.erase(c.names[s]);
+  c.names[s].assign(name);
+  c.index.emplace(c.names[s], c.cursor);
+  c.pictures[s] = Bitmap{};
+  return {c.cursor, false};
+}
+
+void clearCache(PictureCache& c) {
+  for (Bitmap& b : c.pictures) b = Bitmap{};
+  for (std::string& n : c.names) n.clear();
+  c.index.clear();
+  c.cursor = 0;
+}
+
+}  // namespace
+
+std::string picturePath(const Game& g, std::string_view name) {
+  return assetPath(g, "cg", name);
+}
+std::string soundPath(const Game& g, std::string_view name) {
+  return assetPath(g, "dat", name);
+}
+
+bool loadBackground(Game& g, std::string_view name) {
+  if (name == "art01.jpg") name = townVariant(injury_percent(g));
+  std::optional<Bitmap> b = loadPicture(g, name);
+  if (!b) return false;
+  g.shell.haikei = std::move(*b);
+  g.shell.haikei.transparent = false;
+  Bitmap& layer0 = g.shell.layers[0];
+  if (layer0.w != kScreenW || layer0.h != kScreenH) layer0.resize(kScreenW, kScreenH);
+  draw(layer0, 0, 0, g.shell.haikei);
+  rebuildBackground(g);
+  return true;
+}
+
+const Bitmap& cachedPicture(Game& g, std::string_view name) {
+  if (name.empty()) return g.assets.none;
+  PictureCache& c = g.assets.pictures;
+  Lookup l = lookUp(c, name);
+  Bitmap& slot = c.pictures[size_t(l.slot)];
+  if (l.hit) return slot;
+
+  if (std::optional<Bitmap> b = loadPicture(g, name)) {
+    if (isNaturalSizePicture(name)) {
+      slot = std::move(*b);
+    } else {
+      // Most enemy sprites are drawn small and shown at double size; layer 1 is the scratch
+      // space the picture passes through on its way.
+      Bitmap& scratch = g.shell.layers[1];
+      scratch = std::move(*b);
+      scratch.transparent = false;
+      slot.resize(scratch.w * 2, scratch.h * 2);
+      stretchDraw(slot, Rect{0, 0, slot.w, slot.h}, scratch);
+    }
+  }
+  slot.transparent = true;
+  slot.autoTransparent = true;
+  return slot;
+}
+
+const Bitmap& cachedThumbnail(Game& g, std::string_view name) {
+  if (name.empty()) return g.assets.none;
+  PictureCache& c = g.assets.thumbnails;
+  Lookup l = lookUp(c, name);
+  Bitmap& slot = c.pictures[size_t(l.slot)];
+  if (l.hit) return slot;
+
+  if (std::optional<Bitmap> b = loadPicture(g, name)) {
+    g.shell.haikei = std::move(*b);
+    g.shell.haikei.transparent = false;
+    slot.resize(kThumbnailWidthPx, kThumbnailHeightPx);
+    Canvas cv(slot);  // a fresh canvas: white brush, black pen
+    rectangle(cv, Rect{0, 0, slot.w, slot.h});
+    draw(slot, 0, 0, g.shell.haikei);
+  }
+  return slot;
+}
+
+void showEventPicture(Game& g, std::string_view name, int32_t kind) {
+  AssetState& a = g.assets;
+  if (name.empty() || name == "not") {
+    clearCardUseEntry(g);
+    if (a.eventPhase >= 1 && a.eventPhase <= 99) a.eventPhase = kEventClosing;
+    return;
+  }
+  a.eventPhase = kEventOpening;
+  a.eventKind = kind;
+  if (std::optional<Bitmap> b = loadPicture(g, name)) {
+    g.shell.layers[2] = std::move(*b);
+    g.shell.layers[2].transparent = false;
+  }
+}
+
+void drawEventPicture(Game& g) {
+  AssetState& a = g.assets;
+  const Bitmap& pic = g.shell.layers[2];
+  const int32_t d = a.eventKind == kEventNatural ? 50 : 0;
+  switch (a.eventPhase) {
+    case kEventClosing:
+      a.eventSize = 80;
+      a.eventPhase = kEventFalling;
+      [[fallthrough]];
+    case kEventFalling: {
+      const int32_t r = 800 - a.eventSize;
+      if (r < 1) {
+        a.eventSize = 800;
+        a.eventPhase = kEventNone;
+        return;
+      }
+      a.eventSize += std::max(r / 2, 1);
+      int32_t hw = 200, hh = 200;
+      if (a.eventKind == kEventNatural) {
+        hw = pic.w / 2;
+        hh = pic.h / 2;
+      }
+      stretchDraw(g.shell.bak, Rect{500 - hw, a.eventSize - hh + d, 500 + hw, a.eventSize + hh + d},
+                  pic);
+      return;
+    }
+    case kEventOpening:
+      a.eventSize = 80;
+      a.eventPhase = kEventShown;
+      [[fallthrough]];
+    case kEventShown: {
+      const int32_t r = 200 - a.eventSize;
+      a.eventSize = r >= 1 ? a.eventSize + std::max(r / 2, 1) : 200;
+      int32_t h = a.eventSize;
+      if (a.eventKind == kEventNatural) h /= 2;
+      stretchDraw(g.shell.bak, Rect{500 - h, 200 - h + d, 500 + h, 200 + h + d}, pic);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void playSound(Game& g, std::string_view name) {
+  AssetState& a = g.assets;
+  if (name.empty() || name == a.lastSound) return;
+  a.lastSound.assign(name);
+  a.lastSoundTicks = 1;
+  std::string path = soundPath(g, name);
+  if (a.knownSounds.insert(std::string(name)).second && (path.empty() || !fileExists(path)))
+    diagLog(g, "sound not found: " + (path.empty() ? std::string(name) : path));
+  if (path.empty()) return;
+  g.platform->playWave(path, g.my.se_volume);
+}
+
+void playMusic(Game& g, std::string_view name) {
+  AssetState& a = g.assets;
+  if (g.my.bgm_off == 1) return;
+  if (name == "not") {
+    g.platform->musicStop();
+    return;
+  }
+  if (name.empty() || name == a.currentMusic) return;
+  a.currentMusic.assign(name);
+  std::string path = soundPath(g, name);
+  if (path.empty() || !g.platform->musicPlay(path))
+    diagLog(g, "music not played: " + (path.empty() ? std::string(name) : path));
+}
+
+void onMusicEnded(Game& g) {
+  g.platform->musicRewind();
+}
+
+void soundTick(Game& g) {
+  AssetState& a = g.assets;
+  if (a.lastSoundTicks > 0 && --a.lastSoundTicks == 0) a.lastSound.clear();
+}
+
+void freeAssets(Game& g) {
+  clearCache(g.assets.pictures);
+  clearCache(g.assets.thumbnails);
+}
+
+}  // namespace vq

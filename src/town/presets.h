@@ -1,0 +1,11 @@
+#pragma once
+
+namespace vq {
+
+struct Game;
+
+// Stubs until the book presets arrive: whether their panel is shown, and its back button.
+inline bool presetPanelVisible(const Game&) { return false; }
+inline void pressPresetBack(Game&) {}
+
+}  // namespace vq
