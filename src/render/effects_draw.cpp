@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <climits>
 #include <string>
 
 #include "catalog/catalog.h"
@@ -305,9 +306,9 @@ void drawTitleAward(Painter& p, const EffectSlot& e, int32_t x, int32_t y) {
   Canvas& c = p.text(22);
   centredText(c, x, y - 60, "<称号取得>", colour);
   // The title's name in large type, made smaller only when it would not fit the window.
-  int32_t size = 70;
-  c.font.size = size;
-  while (size > 12 && textWidth(c.font, e.text) > kScreenW - 20) c.font.size = --size;
+  c.font.size = 70;
+  const int32_t w = textWidth(c.font, e.text);
+  if (w > kScreenW - 20) c.font.size = std::max(12, 70 * (kScreenW - 20) / w);
   centredText(c, x, y - 20, e.text, colour);
 }
 
@@ -442,7 +443,7 @@ void drawEffects(Game& g) {
   const bool oddFrame = g.shell.frameCounter % 2 == 1;
   for (EffectSlot& e : g.fx.slots) {
     if (e.age <= 0) continue;
-    if (!halfSpeed(e.kind) || oddFrame) e.age += 1;
+    if ((!halfSpeed(e.kind) || oddFrame) && e.age < INT32_MAX) e.age += 1;
 
     const bool moving = e.curX != 0 || e.curY != 0;
     if (moving) {

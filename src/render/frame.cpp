@@ -45,10 +45,12 @@ void rebuildBackground(Game& g) {
 
 void renderFrame(Game& g) {
   ShellState& s = g.shell;
-  clear(s.cg);
   clear(s.bak);
   if (s.backgroundDirty) rebuildBackground(g);
-  copyAll(s.cg, s.layers[6]);
+  // The composed background covers the whole picture, so clearing cg first would be wasted.
+  const Bitmap& composed = s.layers[6];
+  if (composed.w < kScreenW || composed.h < kScreenH) clear(s.cg);
+  copyAll(s.cg, composed);
 
   if (battleOn(g) && playerCastGauge(g) > 0) drawCastingAura(g);
   drawEventPicture(g);
