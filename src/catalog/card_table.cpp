@@ -1,5 +1,6 @@
 #include "catalog/card_table.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "data/embedded.h"
@@ -250,6 +251,17 @@ CardTable parseCardTable(std::string_view cards, std::string_view levels) {
   parseCards(table, cards);
   parseLevels(table, levels);
   return table;
+}
+
+std::vector<std::string> cardTablePictures() {
+  std::vector<std::string> names;
+  for (const CardRow& row : cardTable().rows) {
+    const std::string& pic = row.base.pic_file;
+    if (!pic.empty() && std::find(names.begin(), names.end(), pic) == names.end()) {
+      names.push_back(pic);
+    }
+  }
+  return names;
 }
 
 const CardTable& cardTable() {

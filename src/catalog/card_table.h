@@ -65,4 +65,7 @@ const CardTable& cardTable();
 // Parses the two tables; exposed for tests of the format itself.
 CardTable parseCardTable(std::string_view cards, std::string_view levels);
 
+// `build_catalog` from another table: tests build small fixtures with it.
+void build_catalog_from(Game& g, const CardTable& table);
+
 }  // namespace vq

@@ -7,6 +7,7 @@
 #include "character/books.h"
 #include "character/stats.h"
 #include "game.h"
+#include "shell/diag.h"
 
 namespace vq {
 
@@ -44,8 +45,7 @@ bool contains(std::string_view s, std::string_view part) {
 
 // --- Building blocks of the build, in the order the build runs them. ----------------------
 
-void applyTableRows(Game& g, const std::array<int32_t, 11>& elementCounts) {
-  const CardTable& table = cardTable();
+void applyTableRows(Game& g, const CardTable& table, const std::array<int32_t, 11>& elementCounts) {
   auto& cards = g.catalog.cards;
   for (const CardRow& row : table.rows) {
     titem& c = cards[size_t(row.id)];
@@ -410,9 +410,10 @@ void indexNames(CatalogState& cat) {
 
 }  // namespace
 
-void build_catalog(Game& g) {
+void build_catalog(Game& g) { build_catalog_from(g, cardTable()); }
+
+void build_catalog_from(Game& g, const CardTable& table) {
   CatalogState& cat = g.catalog;
-  const CardTable& table = cardTable();
 
   const int32_t capacity = book_capacity(g);
   g.my.owned[kCardFoot] = capacity;
@@ -430,7 +431,7 @@ void build_catalog(Game& g) {
     if (e >= 0 && e <= kElementCrystal) elementCounts[size_t(e)] += g.my.book_count[size_t(row.id)];
   }
 
-  applyTableRows(g, elementCounts);
+  applyTableRows(g, table, elementCounts);
   cat.cards[kCardFoot].rarity = capacity;
   buildGodMedals(g);
   buildEquipment(g);
@@ -442,7 +443,9 @@ void build_catalog(Game& g) {
   indexNames(cat);
   finishingPass(g);
   indexNames(cat);
-  ++cat.builds;
+  if (cat.builds++ == 0) {
+    for (const std::string& problem : checkCatalog(g)) diagLog(g, "card table: " + problem);
+  }
 }
 
 const titem& card(const Game& g, int32_t id) {

@@ -213,6 +213,11 @@ int32_t registerDungeonGuardian(Game& g, int32_t dungeon, std::string_view guard
 bool addDropOnce(int32_t* drops, int32_t slots, int32_t cardId);
 
 // Problems with the card table and the built catalog, one line each; empty when sound.
+// The first build of a game writes them to the diagnostic log.
 std::vector<std::string> checkCatalog(const Game& g);
+
+// Every card picture the card table names (`pic_file`), each once, in table order: the asset
+// generator makes these. The builder's own pictures (god medals, equipment) are not in it.
+std::vector<std::string> cardTablePictures();
 
 }  // namespace vq
