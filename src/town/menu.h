@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shell/screen_mode.h"
+#include "town/card_edit.h"
 
 namespace vq {
 
@@ -47,17 +48,16 @@ struct MenuState {
   int32_t rightClickRow = 0;  // the row a right click activates; 0 none
   int32_t laidOut = 0;        // cells of the grid filled on the current screen
   int32_t dungeonListPage = 0;  // first dungeon shown by the orb list, in steps of 14
+  CardListState list;
 
   // The hand's double click: the slot clicked first and the frames left to click it again.
   int32_t handClickRow = 0;
   int32_t handClickFrames = 0;
 
   // Guards against a command running twice: the row and time of the last click that
-  // dispatched, whether a frame has been drawn since, and a dispatch in progress.
+  // dispatched.
   int32_t lastClickRow = 0;
-  int64_t lastClickMs = 0;
-  int32_t drawnSinceDispatch = 1;
-  int32_t dispatching = 0;
+  int64_t lastClickMs = -1000000;
 };
 
 // Refreshes the card catalog's texts and writes every row of every screen from the game state.
@@ -97,8 +97,11 @@ bool entryListRightClick(Game& g);
 // The per-frame part of the pass: a left click still pending (the button is held) is taken
 // by the entry the pointer has moved onto.
 void entryListPendingClick(Game& g);
+// A hand card was played: a second click on its slot is a new click, not a double click.
+void disarmHandDoubleClick(Game& g);
 
-// True when the rows of the current screen may be clicked at all (no pause, no busy flag).
+// True when the rows of the current screen may be clicked at all: not while they are paused
+// (a title award on show), a request to the server runs or a story line waits for its click.
 bool entriesClickable(const Game& g);
 
 }  // namespace vq

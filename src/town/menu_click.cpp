@@ -1,0 +1,90 @@
+// What a left click on the command rows does: the row under the pointer (or the right-click
+// hint under it) is dispatched, once.
+#include "game.h"
+#include "shell/input.h"
+#include "shell/story_queue.h"
+#include "town/dispatch.h"
+#include "town/menu.h"
+#include "town/menu_rows.h"
+
+namespace vq {
+
+namespace {
+
+// A second click of the same row this soon after the first is the second half of a double
+// click: it would run a purchase, a rest or a start twice. The hand uses double clicks on
+// purpose and is not guarded.
+constexpr int64_t kRepeatGuardMs = 300;
+constexpr int32_t kHandDoubleClickFrames = 5;
+
+bool takeRow(Game& g, int32_t row) {
+  MenuState& m = g.menu;
+  const tmenu& e = m.menuTable[size_t(row)];
+  g.input.clickState = kClickNone;
+  const int64_t now = nowMs(g);
+  if (e.screen == smHand) {
+    // The same hand card twice within five frames discards it instead of playing it.
+    if (m.handClickRow == row && m.handClickFrames > 0) {
+      m.handClickRow = 0;
+      m.handClickFrames = 0;
+      const int32_t discard = g.books.play.inBattle ? kRowBattleDiscard : kRowDungeonDiscard;
+      m.menuTable[size_t(discard)].param = e.param;
+      dispatchCommand(g, discard);
+      return true;
+    }
+    if (row >= kRowHandFirst && row <= kRowHandLast) {
+      m.handClickRow = row;
+      m.handClickFrames = kHandDoubleClickFrames;
+    }
+  } else if (row == m.lastClickRow && now - m.lastClickMs < kRepeatGuardMs) {
+    return true;
+  }
+  m.lastClickRow = row;
+  m.lastClickMs = now;
+  dispatchCommand(g, row);
+  return true;
+}
+
+}  // namespace
+
+bool entriesClickable(const Game& g) {
+  return g.shell.menuPauseTicks <= 0 && g.online.busy == 0 && !storyPending(g);
+}
+
+bool entryListClick(Game& g) {
+  if (!entriesClickable(g) || g.shell.screenMode == smNone) return false;
+  const int32_t x = g.input.mouseX, y = g.input.mouseY;
+  int32_t row = entryAt(g, x, y);
+  if (row == 0) row = hintAt(g, x, y);
+  if (row == 0) return false;
+  const tmenu& e = g.menu.menuTable[size_t(row)];
+  if (e.placed != 1 || e.enabled != 1) {
+    // A disabled row swallows the click: nothing behind it is meant.
+    g.input.clickState = kClickNone;
+    return true;
+  }
+  return takeRow(g, row);
+}
+
+bool entryListRightClick(Game& g) {
+  const int32_t row = g.menu.rightClickRow;
+  if (row == 0 || !entriesClickable(g)) return false;
+  g.input.clickState = kClickNone;
+  dispatchCommand(g, row);
+  return true;
+}
+
+void entryListPendingClick(Game& g) {
+  if (g.input.clickState != kClickLeft) return;
+  const int32_t row = g.menu.hoveredRow;
+  if (row == 0 || !entriesClickable(g)) return;
+  const tmenu& e = g.menu.menuTable[size_t(row)];
+  if (e.placed == 1 && e.enabled == 1) takeRow(g, row);
+}
+
+void disarmHandDoubleClick(Game& g) {
+  g.menu.handClickRow = 0;
+  g.menu.handClickFrames = 0;
+}
+
+}  // namespace vq

@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+
+namespace vq {
+
+// Entries of the player's `progressFlags` that the town menu reads or writes.
+constexpr int32_t kFlagShop = 0;             // ≠ 0: the shop is open
+constexpr int32_t kFlagSynthesis = 1;        // 1 offered (priced), 2 bought
+constexpr int32_t kFlagCallStep = 2;         // "～呼び声～" scenes seen
+constexpr int32_t kFlagLureStep = 3;         // "～闇への誘い～" scenes seen
+constexpr int32_t kFlagAltar = 6;            // 1 offered (priced), 2 bought
+constexpr int32_t kFlagSortedView = 8;       // the book editor's filter buttons
+constexpr int32_t kFlagBookManage = 17;      // "＞ブック管理"
+constexpr int32_t kFlagMedals = 18;          // ≠ 0: god medals offered
+constexpr int32_t kFlagMedalsBought = 19;    // 0 priced, 1 bought
+constexpr int32_t kFlagEquipment = 20;       // 1 offered (priced), 2 bought
+constexpr int32_t kFlagColosseum = 22;       // 0 priced; then one more per unlocked league
+constexpr int32_t kFlagDimensionShop = 23;   // 0 priced
+constexpr int32_t kFlagAugusteStep = 25;
+constexpr int32_t kFlagAugusteProgress = 26;
+constexpr int32_t kFlagRosettiStep = 27;
+constexpr int32_t kFlagRosettiProgress = 28;
+constexpr int32_t kFlagVeteran = 30;         // the injured veteran's story; the colosseum
+constexpr int32_t kFlagCrossStep = 31;
+constexpr int32_t kFlagCrossProgress = 32;
+constexpr int32_t kFlagOldWoman = 33;        // the weary old woman's story; the book
+constexpr int32_t kFlagRedMan = 37;
+
+// The enlightenment chapter counter (scenes 0–8 read so far) and the marks of the book's
+// chapters (0 unread and hidden, 1 new, 2 read). The save carries entries 0–99 as a block.
+constexpr int32_t kFlagChapterCounter = 40;
+constexpr int32_t kFlagChapterMarkFirst = 60;
+constexpr int32_t kChapterMarkCount = 20;
+
+// Entries of `statCounters` the town raises.
+constexpr int32_t kCounterRests = 107;  // "不死の水使用回数"
+
+}  // namespace vq
