@@ -4,6 +4,8 @@
 #include <array>
 #include <unordered_map>
 
+#include "catalog/catalog.h"
+
 namespace vq {
 
 namespace {
@@ -203,8 +205,14 @@ std::vector<AssetSpec> contentAssets() {
   for (const char* n : kEnemySprites) out.push_back(spriteSpec(n, false));
   for (const char* n : kBossSprites) out.push_back(spriteSpec(n, true));
   addAll(out, kDungeonBackgrounds, AssetKind::Background, kScreenWidth, kScreenHeight);
-  // Card faces: every pic_file of the card table joins here once the catalog names them;
-  // a .bmp pic_file is a warrior picture, a .jpg one a card face.
+  // Card pictures: a .jpg is a card face; the .bmp ones are the warrior pictures.
+  for (std::string& pic : cardTablePictures()) {
+    if (pic.ends_with(".bmp")) {
+      out.push_back({std::move(pic), AssetKind::Portrait, kPortraitWidth, kPortraitHeight});
+    } else {
+      out.push_back({std::move(pic), AssetKind::CardFace, kThumbnailWidth, kThumbnailHeight});
+    }
+  }
   return out;
 }
 

@@ -73,4 +73,8 @@ std::vector<float> renderMusicPcm(std::string_view name);
 
 double noteHz(double midi);
 
+// Whether a file has a recipe of its own (unknown names still get a sound, from their hash).
+bool knownCue(std::string_view name);
+bool knownPiece(std::string_view name);
+
 }  // namespace vq::assetgen

@@ -14,7 +14,7 @@ namespace {
 
 enum class Motif {
   Helmet, Jewel, Gauntlet, Belt, Knee, Shoulder, Ring, Medal, Book, Emblem, Plate, Sword, Bow,
-  Gun, Orb, Boots, Bread, Potion, Key, Staff, Crystal, Flame, Drop, Leaf, Bolt, Star,
+  Gun, Orb, Boots, Bread, Potion, Key, Staff, Crystal, Flame, Drop, Leaf, Bolt, Star, Heart,
 };
 
 struct Word {
@@ -23,8 +23,37 @@ struct Word {
   double hue;  // field colour, degrees
 };
 
-// Words of the card-face file names ("card_⟨word⟩.jpg"), checked in order.
+// Words of the card-face file names ("card_⟨word⟩.jpg"), checked in order: the card table's
+// English words first (the more specific before the shorter), then the older romanised ones.
 constexpr Word kWords[] = {
+    {"magic_fire", Motif::Flame, 10},     {"magic_water", Motif::Drop, 195},
+    {"magic_wind", Motif::Leaf, 110},     {"magic_earth", Motif::Orb, 30},
+    {"magic_ice", Motif::Crystal, 200},   {"magic_thunder", Motif::Bolt, 240},
+    {"magic_light", Motif::Star, 55},     {"magic_dark", Motif::Orb, 290},
+    {"magic_none", Motif::Star, 230},     {"debuff", Motif::Orb, 275},
+    {"buff", Motif::Star, 40},            {"sword", Motif::Sword, 210},
+    {"heal", Motif::Heart, 130},          {"walk", Motif::Boots, 250},
+    {"lore", Motif::Book, 25},            {"fist", Motif::Gauntlet, 15},
+    {"crystal", Motif::Crystal, 185},     {"charm", Motif::Jewel, 320},
+    {"item", Motif::Potion, 45},          {"bullet", Motif::Gun, 200},
+    {"nihil", Motif::Orb, 250},           {"orb", Motif::Orb, 55},
+    {"arrow", Motif::Bow, 90},            {"stat", Motif::Star, 140},
+    {"special", Motif::Star, 0},          {"pierce", Motif::Sword, 175},
+    {"tool", Motif::Key, 30},             {"medicine", Motif::Potion, 330},
+    {"summon", Motif::Star, 270},         {"neck", Motif::Jewel, 180},
+    {"water", Motif::Drop, 195},          {"ring", Motif::Ring, 30},
+    {"material", Motif::Crystal, 30},     {"stone", Motif::Orb, 25},
+    {"camp", Motif::Flame, 25},           {"bread", Motif::Bread, 35},
+    {"potion", Motif::Potion, 340},       {"trap", Motif::Bolt, 0},
+    {"spear", Motif::Staff, 60},          {"herb", Motif::Leaf, 100},
+    {"food", Motif::Bread, 20},           {"fang", Motif::Crystal, 20},
+    {"drug", Motif::Potion, 285},         {"action", Motif::Emblem, 30},
+    {"scrap", Motif::Gauntlet, 0},        {"dimension", Motif::Orb, 245},
+    {"gun", Motif::Gun, 200},             {"cloak", Motif::Shoulder, 260},
+    {"bow", Motif::Bow, 90},              {"wind", Motif::Leaf, 110},
+    {"whip", Motif::Staff, 20},           {"belt", Motif::Belt, 10},
+    {"staff", Motif::Staff, 280},         {"ladle", Motif::Staff, 35},
+    {"bucket", Motif::Drop, 205},         {"guard", Motif::Helmet, 210},
     {"soubi", Motif::Helmet, 220},   {"juel", Motif::Jewel, 180},    {"kote", Motif::Gauntlet, 40},
     {"belto", Motif::Belt, 10},      {"hiza", Motif::Knee, 300},     {"kata", Motif::Shoulder, 120},
     {"yubi", Motif::Ring, 30},       {"kami", Motif::Medal, 45},     {"book", Motif::Book, 25},
@@ -166,6 +195,14 @@ void drawMotif(Picture& p, Motif m, double cx, double cy, double s, const Rgb& c
     case Motif::Leaf:
       polygon(p, {P(-40, 20), P(-10, -24), P(40, -24), P(10, 20)}, col);
       thickLine(p, cx - 36 * s, cy + 18 * s, cx + 34 * s, cy - 22 * s, 2 * s, mix(col, {255, 255, 255}, 0.4));
+      break;
+    case Motif::Heart:
+      glow(p, cx, cy, 50 * s, col, 0.5);
+      ellipse(p, cx - 13 * s, cy - 8 * s, 16 * s, 16 * s, col, 1, 0.4);
+      ellipse(p, cx + 13 * s, cy - 8 * s, 16 * s, 16 * s, col, 1, 0.4);
+      polygon(p, {P(-28, -2), P(28, -2), P(0, 32)}, col);
+      rect(p, cx - 3 * s, cy - 20 * s, cx + 3 * s, cy + 4 * s, {255, 255, 255});
+      rect(p, cx - 12 * s, cy - 11 * s, cx + 12 * s, cy - 5 * s, {255, 255, 255});
       break;
     case Motif::Bolt:
       polygon(p, {P(6, -38), P(-18, 4), P(0, 4), P(-8, 38), P(20, -8), P(2, -8)}, {255, 240, 110});

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <filesystem>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "art.h"
@@ -98,12 +100,36 @@ bool generateAssets(const std::string& outDir, const std::vector<AssetSpec>& spe
   return !failed;
 }
 
+namespace {
+
+// cg/ and dat/ hold nothing but the generated set: a picture or sound an older generator
+// wrote under a name nothing asks for any more, or the temporary file of an interrupted run,
+// is removed.
+void pruneStale(const std::string& outDir) {
+  std::set<std::string> listed;
+  for (const AssetSpec& a : allAssets()) listed.insert(std::string(assetFolder(a.kind)) + "/" + a.name);
+  for (const char* folder : {"cg", "dat"}) {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(joinPath(outDir, folder), ec)) {
+      std::string name = e.path().filename().string();
+      bool ours = name.ends_with(".bmp") || name.ends_with(".jpg") || name.ends_with(".wav") ||
+                  name.ends_with(".mp3") || name.find(".tmp-") != std::string::npos;
+      if (ours && e.is_regular_file() && !listed.count(std::string(folder) + "/" + name)) {
+        std::filesystem::remove(e.path(), ec);
+      }
+    }
+  }
+}
+
+}  // namespace
+
 bool generateAll(const std::string& outDir, int threads) {
   std::string error;
   if (!generateAssets(outDir, allAssets(), threads, &error)) {
     std::fprintf(stderr, "velquor-assets: %s\n", error.c_str());
     return false;
   }
+  pruneStale(outDir);
   return true;
 }
 

@@ -338,6 +338,8 @@ const Piece* findPiece(std::string_view name) {
 
 }  // namespace
 
+bool knownPiece(std::string_view name) { return findPiece(name) != nullptr; }
+
 std::vector<float> renderMusicPcm(std::string_view name) {
   if (const Piece* p = findPiece(name)) return render(*p);
   // A piece the table does not know yet plays as a calm tune of its own key.

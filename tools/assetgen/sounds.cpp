@@ -601,6 +601,8 @@ const Cue* findCue(std::string_view name) {
 
 }  // namespace
 
+bool knownCue(std::string_view name) { return findCue(name) != nullptr; }
+
 std::vector<uint8_t> renderSound(std::string_view name) {
   const Cue* cue = findCue(name);
   Rng rng(nameHash(name, 0x50D));

@@ -587,6 +587,7 @@ Bitmap drawCreature(const Look& look, int w, int h, int cell, uint64_t seed) {
   for (int y = 0; y < gh; ++y) {
     for (int x = 0; x < gw; ++x) {
       uint8_t p = g.at(x, y);
+      const int mx = std::min(x, gw - 1 - x);  // texture by distance from the axis: symmetric
       Rgb c;
       bool filled = p != None;
       if (!filled) {
@@ -596,7 +597,7 @@ Bitmap drawCreature(const Look& look, int w, int h, int cell, uint64_t seed) {
         for (int dy = -2; dy <= 2; ++dy) {
           for (int dx = -2; dx <= 2; ++dx) near += g.at(x + dx, y + dy) != None;
         }
-        if (near == 0 || ((x + y) % 2 && near < 6)) continue;
+        if (near == 0 || ((mx + y) % 2 && near < 6)) continue;
         c = scale(auraCol, std::min(1.0, near / 12.0));
       } else {
         Rgb base;
@@ -618,9 +619,9 @@ Bitmap drawCreature(const Look& look, int w, int h, int cell, uint64_t seed) {
           double light = d == 1 ? 0.42 : 0.72 + 0.08 * std::min(d, 3) + 0.22 * (1 - v) - 0.08;
           bool rim = d >= 2 && g.at(x, y - 1) != None && depth[size_t(y - 1) * size_t(gw) + size_t(x)] == 1;
           if (rim) light += 0.18;
-          light += (noise.at(x * 0.7, y * 0.7) - 0.5) * 0.16;
+          light += (noise.at(mx * 0.7, y * 0.7) - 0.5) * 0.16;
           if (look.plan == Plan::Serpent || look.plan == Plan::Dragon || look.plan == Plan::Lizard) {
-            if (p == Body && (x + 2 * y) % 4 == 0 && d > 1) light -= 0.12;  // scales
+            if (p == Body && (mx + 2 * y) % 4 == 0 && d > 1) light -= 0.12;  // scales
           }
           if (look.plan == Plan::Ghost) light *= 1.0 - 0.5 * std::max(0.0, v - 0.5);
           c = scale(base, light);
