@@ -27,7 +27,7 @@ void titleRate(Game& g) {
     ++total;
     if (g.my.owned[size_t(id)] > 0) ++owned;
   }
-  const int32_t percent = total > 0 ? int32_t(int64_t(owned) * 100 / total) : 0;
+  const int32_t percent = titleRatePercent(owned, total);
   addLog(g, "　称号取得率 " + std::to_string(owned) + "/" + std::to_string(total) + "種 " +
                 std::to_string(percent) + "％",
          "gray");
@@ -43,6 +43,10 @@ void titleRate(Game& g) {
 }
 
 }  // namespace
+
+int32_t titleRatePercent(int32_t owned, int32_t total) {
+  return total > 0 ? int32_t(int64_t(owned) * 100 / total) : 0;
+}
 
 AfterCommand submenuCommand(Game& g, int32_t row) {
   const tmenu& e = g.menu.menuTable[size_t(row)];

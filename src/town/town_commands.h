@@ -24,6 +24,8 @@ AfterCommand chaosSlotCommand(Game& g, int32_t row);
 
 // A priced facility row: asks, takes the price, unlocks the facility and shows its menu again.
 AfterCommand unlockPurchase(Game& g, int32_t row);
+// O owned of T titles as a whole percentage, truncated; 0 without titles.
+int32_t titleRatePercent(int32_t owned, int32_t total);
 // The checks of both books before the dungeon list opens; true when the list may open.
 bool bookCheckBeforeDungeons(Game& g);
 
