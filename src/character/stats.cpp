@@ -56,14 +56,6 @@ int32_t cardSources(const Game& g, int32_t titem::*f, bool titles, int32_t bookB
   return sum;
 }
 
-int32_t levelCapped(const Game& g, int32_t value) {
-  const PlayContext& p = g.books.play;
-  const int32_t L = p.levelCapActive ? p.leagueCap : 0;
-  const int32_t m = g.my.level;
-  if (L > 0 && m >= L && m > 0) return int32_t(double(L) / double(m) * double(value));
-  return value;
-}
-
 int32_t aged(int32_t value, int32_t degree) {
   if (degree > 0) value -= int32_t(double(degree) * 0.1 * double(value)) + 1;
   return value;
@@ -131,7 +123,9 @@ int32_t adjustStat(Stat s, int32_t v, const FighterStatus& st, bool sealed, int3
       break;
     case Stat::MaxHp:
     case Stat::MaxMp:
-      break;
+      v += st.maxUp;
+      v = aged(v, st.aging);
+      return std::max(v, s == Stat::MaxHp ? 1 : 0);
   }
   return std::max(v, 0);
 }
@@ -167,11 +161,9 @@ int32_t max_hp(const Game& g) {
     if (colo_count(g, 2605) > 0) v -= v / 3;
     if (colo_count(g, 2606) > 0) v = v / 2;
   }
-  v = levelCapped(g, v);
-  const FighterStatus st = fighterStatus(g, kPlayerRow, Stat::MaxHp);
-  v += st.maxUp;
-  v = aged(v, st.aging);
-  return std::max(v, 1);
+  const PlayContext& p = g.books.play;
+  return adjustStat(Stat::MaxHp, v, fighterStatus(g, kPlayerRow, Stat::MaxHp), false,
+                    p.levelCapActive ? p.leagueCap : 0, g.my.level);
 }
 
 int32_t max_mp(const Game& g) {
@@ -182,11 +174,9 @@ int32_t max_mp(const Game& g) {
     if (colo_count(g, 2610) > 0) v -= v / 3;
     if (colo_count(g, 2611) > 0) v = v / 2;
   }
-  v = levelCapped(g, v);
-  const FighterStatus st = fighterStatus(g, kPlayerRow, Stat::MaxMp);
-  v += st.maxUp;
-  v = aged(v, st.aging);
-  return std::max(v, 0);
+  const PlayContext& p = g.books.play;
+  return adjustStat(Stat::MaxMp, v, fighterStatus(g, kPlayerRow, Stat::MaxMp), false,
+                    p.levelCapActive ? p.leagueCap : 0, g.my.level);
 }
 
 int32_t tp_rate(const Game& g) {

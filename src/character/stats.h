@@ -32,7 +32,8 @@ FighterStatus fighterStatus(const Game& g, int32_t row, Stat s);
 
 // The adjustments of a statistic after its sources, in the order the rules give them;
 // `sealed` is the atma treasure's ÷ 10 and `capL`/`capM` the league cap and the player's
-// level (cap off when capL is 0). Exposed so that the rules can be checked one by one.
+// level (cap off when capL is 0). For MaxHp and MaxMp: the cap, <MHP+>/<MMp+> and aging,
+// at least 1 and 0. Exposed so that the rules can be checked one by one.
 int32_t adjustStat(Stat s, int32_t value, const FighterStatus& st, bool sealed, int32_t capL,
                    int32_t capM);
 
