@@ -181,8 +181,11 @@ void corridor(Scene& s, Wall kind, Rgb wallCol, Rgb floorCol, bool water) {
         tex = mortar ? 0.25 : 0.6 + 0.35 * s.n.at(row * 3.1, std::floor(col) * 1.7);
         tex += 0.15 * (s.n.fbm(u * 4, depth * 4, 3) - 0.5);
       }
-      double light = std::clamp(1.6 / depth, 0.0, 1.0);  // nearer is brighter
-      Rgb c = scale(base, 0.25 + 0.85 * tex);
+      double light = std::pow(std::clamp(1.3 / depth, 0.0, 1.0), 1.4);  // nearer is brighter
+      // Damp and moss creep over the stones, more of it low down.
+      double damp = s.n.fbm(u * 1.5 + 20, depth * 0.8, 4);
+      base = mix(base, {60, 80, 50}, std::clamp((damp - 0.55) * 2.0, 0.0, 0.6) * (dy > 0 ? 1 : 0.4));
+      Rgb c = scale(base, 0.2 + 0.75 * tex);
       c = scale(c, 0.15 + 0.85 * light);
       if (water && !side && dy > 0 && std::abs(u) < 0.9) {
         double ripple = 0.5 + 0.5 * std::sin(depth * 9 + s.n.at(u * 5, depth * 3) * 4);
@@ -199,7 +202,8 @@ void torches(Scene& s, Rgb flame) {
     for (int k = 0; k < 2; ++k) {
       double x = 400 + side * (330 - k * 150), y = 200 + k * 35;
       rect(s.p, x - 3, y, x + 3, y + 26 - k * 8, {80, 60, 40});
-      glow(s.p, x, y - 4, 110 - k * 40, scale(flame, 0.8), 1.0);
+      glow(s.p, x, y + 20, 220 - k * 90, scale(flame, 0.35), 1.0);
+      glow(s.p, x, y - 4, 70 - k * 25, scale(flame, 0.9), 1.0);
       ellipse(s.p, x, y - 6, 5 - k, 9 - k * 2, {255, 230, 150});
     }
   }

@@ -91,8 +91,13 @@ Bitmap renderTitle(const AssetSpec& spec) {
   }
   sparkle(p, lx + logo.w - 40, ly + 38, 34, {255, 245, 220}, 1.0);
   // Keep the banner's band dark, whatever the glows spread into it.
-  for (int y = 280; y < 320 && y < p.h; ++y) {
-    for (int x = 0; x < p.w; ++x) p.at(x, y) = scale(p.at(x, y), 0.15);
+  for (int y = 250; y < 350 && y < p.h; ++y) {
+    double d = std::abs(y - 300) / 50.0;  // 0 in the band's middle, 1 at its edges
+    double k = 0.15 + 0.85 * d * d * (3 - 2 * d);
+    for (int x = 0; x < p.w; ++x) {
+      if (y < 285 && p.at(x, y).r > 120) continue;  // the subtitle itself stays bright
+      p.at(x, y) = scale(p.at(x, y), k);
+    }
   }
   clampAll(p);
   Bitmap b = toBitmap(p);
