@@ -15,8 +15,12 @@ namespace {
 
 constexpr uint16_t kNoCode = 0xFFFF;  // 0xFF is never a CP932 trail byte
 
-inline bool isLeadByte(unsigned c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-inline bool isTrailByte(unsigned c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
+inline bool isLeadByte(unsigned c) {
+  return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
+inline bool isTrailByte(unsigned c) {
+  return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC);
+}
 
 // Converting one character at a time through iconv costs a call per character and an
 // iconv_t that may not be shared between threads; the game converts whole save files.
@@ -141,7 +145,9 @@ void addUnique(std::string& list, std::string_view ch) {
 
 }  // namespace
 
-bool cp932Available() { return tables().ok; }
+bool cp932Available() {
+  return tables().ok;
+}
 
 std::optional<std::string> utf8ToCp932(std::string_view utf8) {
   std::string out;
@@ -251,7 +257,9 @@ std::string cutCp932(std::string_view utf8, int maxBytes) {
   return std::string(utf8.substr(0, i));
 }
 
-bool representableInCp932(char32_t cp) { return codeOf(tables(), cp) != kNoCode; }
+bool representableInCp932(char32_t cp) {
+  return codeOf(tables(), cp) != kNoCode;
+}
 
 bool representableInCp932(std::string_view utf8) {
   bool ok = true;

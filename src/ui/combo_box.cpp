@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kPictureH = 600;
 
-int count(const ComboBox& cb) { return int(cb.items.size()); }
+int count(const ComboBox& cb) {
+  return int(cb.items.size());
+}
 
 int visibleRows(const ComboBox& cb) {
   return std::max(1, std::min(std::max(cb.dropRows, 1), count(cb)));
@@ -21,7 +23,9 @@ Rect buttonRect(const ComboBox& cb) {
               cb.rect.right - kUiBorder, cb.rect.bottom - kUiBorder};
 }
 
-bool needsBar(const ComboBox& cb) { return count(cb) > visibleRows(cb); }
+bool needsBar(const ComboBox& cb) {
+  return count(cb) > visibleRows(cb);
+}
 
 Rect dropRowsRect(const ComboBox& cb) {
   Rect d = comboDropRect(cb);
@@ -60,12 +64,15 @@ bool choose(ComboBox& cb, int index) {
 
 }  // namespace
 
-int comboRowHeight(const ComboBox& cb) { return std::max(1, textHeight(cb.font)); }
+int comboRowHeight(const ComboBox& cb) {
+  return std::max(1, textHeight(cb.font));
+}
 
 Rect comboDropRect(const ComboBox& cb) {
   const int h = visibleRows(cb) * comboRowHeight(cb) + 2;
   Rect r{cb.rect.left, cb.rect.bottom, cb.rect.right, cb.rect.bottom + h};
-  if (r.bottom > kPictureH && cb.rect.top - h >= 0) r = Rect{cb.rect.left, cb.rect.top - h, cb.rect.right, cb.rect.top};
+  if (r.bottom > kPictureH && cb.rect.top - h >= 0)
+    r = Rect{cb.rect.left, cb.rect.top - h, cb.rect.right, cb.rect.top};
   return r;
 }
 
@@ -134,16 +141,36 @@ ComboResult comboBoxHandle(ComboBox& cb, const InputEvent& e) {
       case T::KeyDown:
         r.consumed = true;
         switch (e.key) {
-          case Key::Up: cb.hover = std::max(0, cb.hover - 1); break;
-          case Key::Down: cb.hover = std::min(count(cb) - 1, cb.hover + 1); break;
-          case Key::PageUp: cb.hover = std::max(0, cb.hover - visibleRows(cb)); break;
-          case Key::PageDown: cb.hover = std::min(count(cb) - 1, cb.hover + visibleRows(cb)); break;
-          case Key::Home: cb.hover = 0; break;
-          case Key::End: cb.hover = count(cb) - 1; break;
-          case Key::Enter: r.changed = choose(cb, cb.hover); return r;
-          case Key::Escape: comboClose(cb); return r;
-          case Key::Tab: comboClose(cb); r.consumed = false; return r;
-          default: return r;
+          case Key::Up:
+            cb.hover = std::max(0, cb.hover - 1);
+            break;
+          case Key::Down:
+            cb.hover = std::min(count(cb) - 1, cb.hover + 1);
+            break;
+          case Key::PageUp:
+            cb.hover = std::max(0, cb.hover - visibleRows(cb));
+            break;
+          case Key::PageDown:
+            cb.hover = std::min(count(cb) - 1, cb.hover + visibleRows(cb));
+            break;
+          case Key::Home:
+            cb.hover = 0;
+            break;
+          case Key::End:
+            cb.hover = count(cb) - 1;
+            break;
+          case Key::Enter:
+            r.changed = choose(cb, cb.hover);
+            return r;
+          case Key::Escape:
+            comboClose(cb);
+            return r;
+          case Key::Tab:
+            comboClose(cb);
+            r.consumed = false;
+            return r;
+          default:
+            return r;
         }
         scrollToShow(cb.scroll, count(cb), visibleRows(cb), cb.hover);
         return r;
@@ -167,11 +194,20 @@ ComboResult comboBoxHandle(ComboBox& cb, const InputEvent& e) {
       }
       int to = cb.selected;
       switch (e.key) {
-        case Key::Up: to = std::max(0, cb.selected - 1); break;
-        case Key::Down: to = std::min(count(cb) - 1, cb.selected + 1); break;
-        case Key::Home: to = 0; break;
-        case Key::End: to = count(cb) - 1; break;
-        default: return r;
+        case Key::Up:
+          to = std::max(0, cb.selected - 1);
+          break;
+        case Key::Down:
+          to = std::min(count(cb) - 1, cb.selected + 1);
+          break;
+        case Key::Home:
+          to = 0;
+          break;
+        case Key::End:
+          to = count(cb) - 1;
+          break;
+        default:
+          return r;
       }
       r.consumed = true;
       r.changed = choose(cb, to);
@@ -195,7 +231,8 @@ void drawComboBox(Bitmap& dst, const ComboBox& cb) {
   const int cy = btn.top + btn.height() / 2 - 1 + (cb.dropped ? 1 : 0);
   for (int k = 0; k < 4; ++k) uiFill(dst, Rect{cx - 3 + k, cy - 1 + k, cx + 4 - k, cy + k}, arrow);
 
-  Rect text{cb.rect.left + kUiBorder, cb.rect.top + kUiBorder, btn.left, cb.rect.bottom - kUiBorder};
+  Rect text{cb.rect.left + kUiBorder, cb.rect.top + kUiBorder, btn.left,
+            cb.rect.bottom - kUiBorder};
   Font f = cb.font;
   if (!cb.enabled) f.colour = kUiGrayText;
   if (cb.focused && !cb.dropped && cb.enabled) {

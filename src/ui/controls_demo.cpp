@@ -54,12 +54,12 @@ void setStatus(ControlsDemo& d, std::string text, bool refused = false) {
 void demoInit(ControlsDemo& d) {
   const Font body = face(FontFace::PGothic, 15, kWhite);
   d.title = label(16, 8, "コントロール一覧", face(FontFace::PGothic, 22, kWhite));
-  d.pgothicSample =
-      label(16, 40, "ＭＳ Ｐゴシック：次元の波動空間へ ABC 123", face(FontFace::PGothic, 15, kWhite));
-  d.gothicSample =
-      label(16, 60, "ＭＳ ゴシック　：次元の波動空間へ ABC 123", face(FontFace::Gothic, 15, kWhite));
-  d.minchoSample =
-      label(16, 80, "ＭＳ Ｐ明朝　　：次元の波動空間へ ABC 123", face(FontFace::PMincho, 15, kWhite));
+  d.pgothicSample = label(16, 40, "ＭＳ Ｐゴシック：次元の波動空間へ ABC 123",
+                          face(FontFace::PGothic, 15, kWhite));
+  d.gothicSample = label(16, 60, "ＭＳ ゴシック　：次元の波動空間へ ABC 123",
+                         face(FontFace::Gothic, 15, kWhite));
+  d.minchoSample = label(16, 80, "ＭＳ Ｐ明朝　　：次元の波動空間へ ABC 123",
+                         face(FontFace::PMincho, 15, kWhite));
 
   d.ok = button(Rect{16, 108, 112, 136}, "OK");
   d.cancel = button(Rect{120, 108, 230, 136}, "キャンセル");
@@ -124,10 +124,10 @@ void demoInit(ControlsDemo& d) {
   d.panel.rect = Rect{0, 0, kScreenW, kScreenH};
   d.panel.transparent = true;
   for (ControlRef c : std::initializer_list<ControlRef>{
-           &d.title, &d.pgothicSample, &d.gothicSample, &d.minchoSample, &d.ok, &d.cancel,
-           &d.disabledButton, &d.warriorCaption, &d.warriorName, &d.commentCaption, &d.comment,
-           &d.pictures, &d.companion, &d.notes, &d.scratch, &d.status, &d.name_l0, &d.name_l,
-           &d.Label1, &d.Button1}) {
+           &d.title,   &d.pgothicSample,  &d.gothicSample,   &d.minchoSample, &d.ok,
+           &d.cancel,  &d.disabledButton, &d.warriorCaption, &d.warriorName,  &d.commentCaption,
+           &d.comment, &d.pictures,       &d.companion,      &d.notes,        &d.scratch,
+           &d.status,  &d.name_l0,        &d.name_l,         &d.Label1,       &d.Button1}) {
     panelAdd(d.panel, c);
   }
 }

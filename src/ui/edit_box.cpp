@@ -25,7 +25,9 @@ int textTop(const EditBox& eb) {
   return in.top + (in.height() - textHeight(eb.font)) / 2;
 }
 
-int widthOf(const EditBox& eb, std::string_view s) { return s.empty() ? 0 : textWidth(eb.font, s); }
+int widthOf(const EditBox& eb, std::string_view s) {
+  return s.empty() ? 0 : textWidth(eb.font, s);
+}
 
 // Where the caret stands in the text as drawn (composition included), from the text start.
 int caretTextX(const EditBox& eb) {
@@ -71,7 +73,9 @@ void followCaret(EditBox& eb, Platform& p) {
   p.startTextInput(r);
 }
 
-int caretWidth(const Font& f) { return std::max(1, fontPixelHeight(f) / 30); }
+int caretWidth(const Font& f) {
+  return std::max(1, fontPixelHeight(f) / 30);
+}
 
 }  // namespace
 

@@ -11,9 +11,13 @@ Rect innerRect(const ListBox& lb) {
               lb.rect.bottom - kUiBorder};
 }
 
-int rowCount(const ListBox& lb) { return int(lb.items.size()); }
+int rowCount(const ListBox& lb) {
+  return int(lb.items.size());
+}
 
-bool needsBar(const ListBox& lb) { return rowCount(lb) > listBoxPageRows(lb); }
+bool needsBar(const ListBox& lb) {
+  return rowCount(lb) > listBoxPageRows(lb);
+}
 
 Rect barRect(const ListBox& lb) {
   Rect in = innerRect(lb);
@@ -87,13 +91,26 @@ ListResult listBoxHandle(ListBox& lb, const InputEvent& e) {
       if (!lb.focused || e.ctrl || e.alt) return r;
       const int at = lb.selected;
       switch (e.key) {
-        case Key::Up: r.changed = moveSelection(lb, at < 0 ? 0 : at - 1); break;
-        case Key::Down: r.changed = moveSelection(lb, at + 1); break;
-        case Key::PageUp: r.changed = moveSelection(lb, at < 0 ? 0 : at - (page - 1)); break;
-        case Key::PageDown: r.changed = moveSelection(lb, at + std::max(1, page - 1)); break;
-        case Key::Home: r.changed = moveSelection(lb, 0); break;
-        case Key::End: r.changed = moveSelection(lb, rows - 1); break;
-        default: break;
+        case Key::Up:
+          r.changed = moveSelection(lb, at < 0 ? 0 : at - 1);
+          break;
+        case Key::Down:
+          r.changed = moveSelection(lb, at + 1);
+          break;
+        case Key::PageUp:
+          r.changed = moveSelection(lb, at < 0 ? 0 : at - (page - 1));
+          break;
+        case Key::PageDown:
+          r.changed = moveSelection(lb, at + std::max(1, page - 1));
+          break;
+        case Key::Home:
+          r.changed = moveSelection(lb, 0);
+          break;
+        case Key::End:
+          r.changed = moveSelection(lb, rows - 1);
+          break;
+        default:
+          break;
       }
       return r;
     }

@@ -19,8 +19,12 @@ void uiFill(Bitmap& dst, Rect r, Colour c) {
 
 namespace {
 
-void hline(Bitmap& dst, int x0, int x1, int y, Colour c) { uiFill(dst, Rect{x0, y, x1, y + 1}, c); }
-void vline(Bitmap& dst, int x, int y0, int y1, Colour c) { uiFill(dst, Rect{x, y0, x + 1, y1}, c); }
+void hline(Bitmap& dst, int x0, int x1, int y, Colour c) {
+  uiFill(dst, Rect{x0, y, x1, y + 1}, c);
+}
+void vline(Bitmap& dst, int x, int y0, int y1, Colour c) {
+  uiFill(dst, Rect{x, y0, x + 1, y1}, c);
+}
 
 // Two nested one-pixel frames: top-left colours a/b, bottom-right colours c/d (outer/inner).
 void edge(Bitmap& dst, Rect r, Colour outerTl, Colour innerTl, Colour outerBr, Colour innerBr) {

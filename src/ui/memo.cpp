@@ -14,7 +14,9 @@ Rect innerRect(const Memo& m) {
   return Rect{m.rect.left + b, m.rect.top + b, m.rect.right - b, m.rect.bottom - b};
 }
 
-int lineHeight(const Memo& m) { return std::max(1, textHeight(m.font)); }
+int lineHeight(const Memo& m) {
+  return std::max(1, textHeight(m.font));
+}
 
 // The scroll bar is always there, as on the game's text boxes: the wrap width must not
 // change with the number of lines.
@@ -32,7 +34,9 @@ bool allSpaces(std::string_view s) {
   return std::all_of(s.begin(), s.end(), [](char c) { return c == ' '; });
 }
 
-int widthOf(const Font& f, std::string_view s) { return s.empty() ? 0 : textWidth(f, s); }
+int widthOf(const Font& f, std::string_view s) {
+  return s.empty() ? 0 : textWidth(f, s);
+}
 
 void refreshLayout(Memo& m) {
   const int w = std::max(1, textArea(m).width());
@@ -95,9 +99,9 @@ void moveLines(Memo& m, int delta, bool extend) {
   const int from = lineOf(lines, m.edit.caret);
   const int to = std::clamp(from + delta, 0, int(lines.size()) - 1);
   const int x = textArea(m).left + caretX(m, lines);
-  editMoveTo(m.edit, to == from && delta != 0
-                         ? (delta < 0 ? lines[to].start : lines[to].end)
-                         : offsetInLine(m, lines[to], x),
+  editMoveTo(m.edit,
+             to == from && delta != 0 ? (delta < 0 ? lines[to].start : lines[to].end)
+                                      : offsetInLine(m, lines[to], x),
              extend);
 }
 
@@ -158,7 +162,9 @@ std::vector<MemoLine> memoLinesFor(const Memo& m) {
   return layoutLines(m.font, m.edit.text, w, !m.edit.readOnly);
 }
 
-int memoPageLines(const Memo& m) { return std::max(1, innerRect(m).height() / lineHeight(m)); }
+int memoPageLines(const Memo& m) {
+  return std::max(1, innerRect(m).height() / lineHeight(m));
+}
 
 void memoSetText(Memo& m, std::string_view text) {
   editSetText(m.edit, text);
@@ -166,7 +172,9 @@ void memoSetText(Memo& m, std::string_view text) {
   refreshLayout(m);
 }
 
-void memoClear(Memo& m) { memoSetText(m, ""); }
+void memoClear(Memo& m) {
+  memoSetText(m, "");
+}
 
 void memoAddLine(Memo& m, std::string_view line) {
   // Every added line ends with its own break, so adding "" then "x" gives two lines.
@@ -267,7 +275,7 @@ void drawMemo(Bitmap& dst, const Memo& m) {
   ScrollBar view = m.scroll;
   scrollClamp(view, int(lines.size()), memoPageLines(m));
   const Rect in = innerRect(m);
-  const Rect clip{in.left, in.top, in.right - kUiScrollBarWidth, in.bottom};
+  const Rect box{in.left, in.top, in.right - kUiScrollBarWidth, in.bottom};
   const Rect area = textArea(m);
   const int lh = lineHeight(m);
   const std::string_view text = m.edit.text;
@@ -282,6 +290,8 @@ void drawMemo(Bitmap& dst, const Memo& m) {
 
   for (int i = view.first, y = in.top; i < int(lines.size()) && y < in.bottom; ++i, y += lh) {
     const MemoLine& line = lines[i];
+    // Each line draws within its own strip, which keeps the scratch copies small.
+    const Rect clip{box.left, y, box.right, std::min(y + lh, box.bottom)};
     auto xAt = [&](size_t off) {
       return area.left + widthOf(normal, text.substr(line.start, off - line.start));
     };
@@ -292,13 +302,15 @@ void drawMemo(Bitmap& dst, const Memo& m) {
       textOutClipped(dst, clip, area.left, y, normal, text.substr(line.start, at - line.start));
       textOutClipped(dst, clip, cx, y, normal, t.composition);
       textOutClipped(dst, clip, cx + cw, y, normal, text.substr(at, line.end - at));
-      uiFill(dst, Rect{cx, y + lh - 1, std::min(cx + cw, clip.right), y + lh}, normal.colour);
+      uiFill(dst, Rect{cx, clip.bottom - 1, std::min(cx + cw, clip.right), clip.bottom},
+             normal.colour);
     } else if (showSelection && sa < line.end + 1 && sb > line.start) {
       const size_t a = std::clamp(sa, line.start, line.end);
       const size_t b = std::clamp(sb, line.start, line.end);
       // A selection running past the end of the line shows one space of highlight there.
       const int tail = sb > line.end && i + 1 < int(lines.size()) ? widthOf(normal, " ") : 0;
-      uiFill(dst, Rect{xAt(a), y, std::min(xAt(b) + tail, clip.right), std::min(y + lh, clip.bottom)},
+      uiFill(dst,
+             Rect{xAt(a), y, std::min(xAt(b) + tail, clip.right), std::min(y + lh, clip.bottom)},
              kUiHighlight);
       textOutClipped(dst, clip, area.left, y, normal, text.substr(line.start, a - line.start));
       textOutClipped(dst, clip, xAt(a), y, selected, text.substr(a, b - a));
@@ -310,7 +322,7 @@ void drawMemo(Bitmap& dst, const Memo& m) {
   if (m.focused && m.enabled && !t.readOnly && caretLine >= view.first &&
       caretLine < view.first + memoPageLines(m)) {
     Rect c = caretRect(m, lines, view.first);
-    uiFill(dst, Rect{c.left, c.top, c.right, std::min(c.bottom, clip.bottom)}, normal.colour);
+    uiFill(dst, Rect{c.left, c.top, c.right, std::min(c.bottom, box.bottom)}, normal.colour);
   }
   drawScrollBar(dst, barRect(m), view, int(lines.size()), memoPageLines(m));
 }

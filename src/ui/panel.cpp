@@ -19,17 +19,17 @@ bool usable(const ControlRef& c) {
   return std::visit([](auto* p) { return p->visible && p->enabled; }, c);
 }
 
-bool focusable(const ControlRef& c) { return !std::holds_alternative<Label*>(c) && usable(c); }
+bool focusable(const ControlRef& c) {
+  return !std::holds_alternative<Label*>(c) && usable(c);
+}
 
 Rect boundsOf(const ControlRef& c) {
-  return std::visit(Overload{[](Label* l) { return labelRect(*l); },
-                             [](auto* p) { return p->rect; }},
-                    c);
+  return std::visit(
+      Overload{[](Label* l) { return labelRect(*l); }, [](auto* p) { return p->rect; }}, c);
 }
 
 void setFocused(const ControlRef& c, Platform& pf, bool on) {
-  std::visit(Overload{[](Label*) {},
-                      [&](EditBox* eb) { editBoxSetFocus(*eb, pf, on); },
+  std::visit(Overload{[](Label*) {}, [&](EditBox* eb) { editBoxSetFocus(*eb, pf, on); },
                       [&](Memo* m) { memoSetFocus(*m, pf, on); },
                       [&](ComboBox* cb) {
                         cb->focused = on;
@@ -54,8 +54,7 @@ void takeEdit(UiReport& r, const EditResult& er) {
 UiReport deliver(const ControlRef& c, Platform& pf, const InputEvent& e) {
   UiReport r;
   r.source = addressOf(c);
-  std::visit(Overload{[](Label*) {},
-                      [&](Button* b) { r.clicked = buttonClicked(*b, e); },
+  std::visit(Overload{[](Label*) {}, [&](Button* b) { r.clicked = buttonClicked(*b, e); },
                       [&](EditBox* eb) { takeEdit(r, editBoxHandle(*eb, pf, e)); },
                       [&](Memo* m) { takeEdit(r, memoHandle(*m, pf, e)); },
                       [&](ListBox* lb) {
@@ -87,7 +86,9 @@ int controlAt(const Panel& p, int x, int y) {
 
 }  // namespace
 
-void panelAdd(Panel& p, ControlRef c) { p.controls.push_back(c); }
+void panelAdd(Panel& p, ControlRef c) {
+  p.controls.push_back(c);
+}
 
 void panelSetFocus(Panel& p, Platform& pf, int index, bool selectAll) {
   if (index >= int(p.controls.size()) || (index >= 0 && !focusable(p.controls[index]))) return;
@@ -145,8 +146,8 @@ UiReport panelHandle(Panel& p, Platform& pf, const InputEvent& e) {
   if (int open = droppedCombo(p); open >= 0 && !(e.type == T::KeyDown && e.key == Key::Tab)) {
     ComboBox& cb = *std::get<ComboBox*>(p.controls[open]);
     r = deliver(p.controls[open], pf, e);
-    r.consumed = e.type != T::MouseMove || p.rect.contains(e.x, e.y) ||
-                 comboDropRect(cb).contains(e.x, e.y);
+    r.consumed =
+        e.type != T::MouseMove || p.rect.contains(e.x, e.y) || comboDropRect(cb).contains(e.x, e.y);
     if (e.type == T::MouseDown) p.capture = -1;
     return r;
   }
@@ -223,13 +224,12 @@ void drawPanel(Bitmap& dst, const Panel& p) {
   if (!p.visible) return;
   if (!p.transparent) uiFill(dst, p.rect, p.background);
   for (const ControlRef& c : p.controls) {
-    std::visit(Overload{[&](Label* l) { drawLabel(dst, *l); },
-                        [&](Button* b) { drawButton(dst, *b); },
-                        [&](EditBox* eb) { drawEditBox(dst, *eb); },
-                        [&](ListBox* lb) { drawListBox(dst, *lb); },
-                        [&](Memo* m) { drawMemo(dst, *m); },
-                        [&](ComboBox* cb) { drawComboBox(dst, *cb); }},
-               c);
+    std::visit(
+        Overload{[&](Label* l) { drawLabel(dst, *l); }, [&](Button* b) { drawButton(dst, *b); },
+                 [&](EditBox* eb) { drawEditBox(dst, *eb); },
+                 [&](ListBox* lb) { drawListBox(dst, *lb); }, [&](Memo* m) { drawMemo(dst, *m); },
+                 [&](ComboBox* cb) { drawComboBox(dst, *cb); }},
+        c);
   }
   for (const ControlRef& c : p.controls) {
     if (auto* cb = std::get_if<ComboBox*>(&c)) drawComboDropList(dst, **cb);

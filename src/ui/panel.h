@@ -47,7 +47,9 @@ struct UiReport {
   std::string refused;    // why typed or pasted text was refused
 
   template <class C>
-  bool from(const C& c) const { return source == static_cast<const void*>(&c); }
+  bool from(const C& c) const {
+    return source == static_cast<const void*>(&c);
+  }
   bool clickedOn(const Button& b) const { return clicked && from(b); }
 };
 

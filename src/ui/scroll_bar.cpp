@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kMinThumb = 8;
 
-int arrowSize(Rect bar) { return std::min(bar.width(), bar.height() / 2); }
+int arrowSize(Rect bar) {
+  return std::min(bar.width(), bar.height() / 2);
+}
 
 Rect trackRect(Rect bar) {
   int a = arrowSize(bar);
@@ -32,7 +34,9 @@ void drawArrow(Bitmap& dst, Rect box, bool up, bool enabled) {
 
 }  // namespace
 
-int scrollMaxFirst(int rows, int page) { return std::max(0, rows - std::max(page, 1)); }
+int scrollMaxFirst(int rows, int page) {
+  return std::max(0, rows - std::max(page, 1));
+}
 
 void scrollClamp(ScrollBar& s, int rows, int page) {
   s.first = std::clamp(s.first, 0, scrollMaxFirst(rows, page));
@@ -57,7 +61,8 @@ bool scrollToShow(ScrollBar& s, int rows, int page, int row) {
 Rect scrollThumbRect(Rect bar, int first, int rows, int page) {
   Rect track = trackRect(bar);
   const int maxFirst = scrollMaxFirst(rows, page);
-  if (maxFirst == 0 || track.height() <= 0) return Rect{track.left, track.top, track.right, track.top};
+  if (maxFirst == 0 || track.height() <= 0)
+    return Rect{track.left, track.top, track.right, track.top};
   int len = std::max(kMinThumb, int(int64_t(track.height()) * page / std::max(rows, 1)));
   len = std::min(len, track.height());
   int top = track.top + int(int64_t(track.height() - len) * first / maxFirst);

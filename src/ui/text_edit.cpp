@@ -58,9 +58,15 @@ std::string refusedCharactersText(std::string_view characters) {
   return "「" + std::string(characters) + "」は使用できない文字です";
 }
 
-bool editHasSelection(const TextEdit& t) { return t.caret != t.anchor; }
-size_t editSelectionStart(const TextEdit& t) { return std::min(t.caret, t.anchor); }
-size_t editSelectionEnd(const TextEdit& t) { return std::max(t.caret, t.anchor); }
+bool editHasSelection(const TextEdit& t) {
+  return t.caret != t.anchor;
+}
+size_t editSelectionStart(const TextEdit& t) {
+  return std::min(t.caret, t.anchor);
+}
+size_t editSelectionEnd(const TextEdit& t) {
+  return std::max(t.caret, t.anchor);
+}
 
 std::string editSelectedText(const TextEdit& t) {
   const size_t a = editSelectionStart(t), b = editSelectionEnd(t);

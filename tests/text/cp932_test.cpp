@@ -27,7 +27,9 @@ std::string unhex(std::string_view h) {
   return out;
 }
 
-TEST(Cp932, AvailableOnThisSystem) { ASSERT_TRUE(cp932Available()); }
+TEST(Cp932, AvailableOnThisSystem) {
+  ASSERT_TRUE(cp932Available());
+}
 
 // The characters where CP932 and plain Shift-JIS disagree are the reason the game insists on
 // CP932: a save written on the player's old machine holds 0x8160 for "～", not "〜".
@@ -55,7 +57,9 @@ TEST(Cp932, EncodesAsCodePage932) {
       {"IBM extension", "髙", "FBFC"},
       {"user-defined area", "\xEE\x80\x80", "F040"},
       {"long ascii run around kanji", "0123456789abcdef漢0123456789",
-       "30313233343536373839616263646566" "8ABF" "30313233343536373839"},
+       "30313233343536373839616263646566"
+       "8ABF"
+       "30313233343536373839"},
       {"euro sign", "€", std::nullopt},
       {"emoji", "a😀b", std::nullopt},
       {"latin with accent", "é", std::nullopt},
@@ -96,7 +100,9 @@ TEST(Cp932, DecodesAndReplacesBrokenBytes) {
       {"lone lead byte at the end", "4181", "A\xEF\xBF\xBD"},
       {"lead byte before a space keeps the space", "8120", "\xEF\xBF\xBD "},
       {"unassigned pair with ASCII trail keeps the ASCII", "8540", "\xEF\xBF\xBD@"},
-      {"unassigned pair is one character", "859F41", "\xEF\xBF\xBD" "A"},
+      {"unassigned pair is one character", "859F41",
+       "\xEF\xBF\xBD"
+       "A"},
       {"bytes that are never CP932", "80A0FDFEFF",
        "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
   };
@@ -189,7 +195,11 @@ TEST(Utf8, BoundariesForwardAndBack) {
   };
   const Case cases[] = {
       {"mixed", "aあ😀", {0, 1, 4}, true},
-      {"broken lead then ASCII", "\xE3\x81" "A", {0, 1, 2}, false},
+      {"broken lead then ASCII",
+       "\xE3\x81"
+       "A",
+       {0, 1, 2},
+       false},
       {"overlong", "\xC0\x80", {0, 1}, false},
       {"surrogate", "\xED\xA0\x80", {0, 1, 2}, false},
       {"beyond U+10FFFF", "\xF4\x90\x80\x80", {0, 1, 2, 3}, false},

@@ -59,7 +59,8 @@ TEST(EditBox, KeysEditTheText) {
       {"ctrl+a then type", "abc", {keyDown(Key::A, false, true), typed("漢")}, "漢", 1, true},
       {"backspace deletes only the selection",
        "あいう",
-       {keyDown(Key::Home), keyDown(Key::Right), keyDown(Key::Right, true), keyDown(Key::Backspace)},
+       {keyDown(Key::Home), keyDown(Key::Right), keyDown(Key::Right, true),
+        keyDown(Key::Backspace)},
        "あう",
        1,
        true},
@@ -161,7 +162,9 @@ TEST(EditBox, ClipboardCopyCutPaste) {
   // A one-line box takes a pasted block up to its first line break; tabs become spaces and
   // other control characters are dropped.
   editBoxSetText(eb, "");
-  p.setClipboardText("a\tb\x01" "c\r\n二行目");
+  p.setClipboardText(
+      "a\tb\x01"
+      "c\r\n二行目");
   editBoxHandle(eb, p, keyDown(Key::V, false, true));
   EXPECT_EQ(eb.edit.text, "a bc");
   p.setClipboardText("\n");

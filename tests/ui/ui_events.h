@@ -42,8 +42,12 @@ inline InputEvent mouse(InputEvent::Type t, int x, int y, bool shift = false) {
 inline InputEvent mouseDown(int x, int y, bool shift = false) {
   return mouse(InputEvent::Type::MouseDown, x, y, shift);
 }
-inline InputEvent mouseUp(int x, int y) { return mouse(InputEvent::Type::MouseUp, x, y); }
-inline InputEvent mouseMove(int x, int y) { return mouse(InputEvent::Type::MouseMove, x, y); }
+inline InputEvent mouseUp(int x, int y) {
+  return mouse(InputEvent::Type::MouseUp, x, y);
+}
+inline InputEvent mouseMove(int x, int y) {
+  return mouse(InputEvent::Type::MouseMove, x, y);
+}
 
 // A headless platform that also remembers where the candidate window was asked to go.
 class ImePlatform : public HeadlessPlatform {
