@@ -389,13 +389,30 @@ void finishingPass(Game& g) {
   }
 }
 
+bool hasBonus(const titem& c) {
+  static constexpr int32_t titem::*kBonuses[] = {
+      &titem::maxhp_bonus,  &titem::maxmp_bonus,    &titem::tp_rate_bonus,  &titem::str_bonus,
+      &titem::int_bonus,    &titem::vit_bonus,      &titem::mnd_bonus,      &titem::dex_bonus,
+      &titem::agi_bonus,    &titem::crit_bonus,     &titem::guard_bonus,    &titem::sword_bonus,
+      &titem::fang_bonus,   &titem::whip_bonus,     &titem::spear_bonus,    &titem::gun_bonus,
+      &titem::bow_bonus,    &titem::magic_bonus,    &titem::drain_bonus,    &titem::slip_bonus,
+      &titem::summon_bonus, &titem::orb_heal_bonus, &titem::mnd_heal_bonus, &titem::score_bonus,
+  };
+  for (int32_t titem::*f : kBonuses) {
+    if (c.*f != 0) return true;
+  }
+  return false;
+}
+
 void indexNames(CatalogState& cat) {
   cat.nameSlots.assign(size_t(kNameSlots), int16_t(0));
   cat.namedIds.clear();
+  cat.bonusIds.clear();
   for (int32_t id = 1; id < kCardCount; ++id) {
     const std::string& name = cat.cards[size_t(id)].name;
     if (name.empty()) continue;
     cat.namedIds.push_back(int16_t(id));
+    if (hasBonus(cat.cards[size_t(id)])) cat.bonusIds.push_back(int16_t(id));
     uint32_t slot = nameHash(name) & (kNameSlots - 1);
     for (;;) {
       int16_t& s = cat.nameSlots[slot];

@@ -186,6 +186,8 @@ struct CatalogState {
   std::vector<int16_t> nameSlots;
   // Ids that hold a name after the last build: the next build blanks those it no longer fills.
   std::vector<int16_t> namedIds;
+  // Named ids with any ability bonus: the derived statistics sum over these alone.
+  std::vector<int16_t> bonusIds;
   int32_t builds = 0;
 };
 

@@ -5,6 +5,8 @@
 #include "catalog/catalog.h"
 #include "character/books.h"
 #include "game.h"
+#include "shell/effect_kinds.h"
+#include "shell/effects.h"
 
 namespace vq {
 
@@ -28,7 +30,7 @@ int32_t cardSources(const Game& g, int32_t titem::*f, bool titles, int32_t bookB
   const auto& cards = g.catalog.cards;
   const tmy& my = g.my;
   int32_t sum = 0;
-  for (int16_t id : g.catalog.namedIds) {
+  for (int16_t id : g.catalog.bonusIds) {
     const titem& c = cards[size_t(id)];
     const int32_t v = c.*f;
     if (v == 0) continue;
@@ -151,7 +153,7 @@ int32_t max_hp(const Game& g) {
   const tmy& my = g.my;
   const auto& cards = g.catalog.cards;
   int32_t v = my.base_maxhp + cardSources(g, &titem::maxhp_bonus, true, 3000, true);
-  for (int16_t id : g.catalog.namedIds) {
+  for (int16_t id : g.catalog.bonusIds) {
     const titem& c = cards[size_t(id)];
     if (c.maxhp_bonus == 0 || my.owned[size_t(id)] <= 0) continue;
     if (id >= 6000 && c.kind == kKindGrowth) v += my.owned[size_t(id)] * c.maxhp_bonus;
@@ -193,7 +195,7 @@ int32_t guard_total(const Game& g) {
 
 int32_t bonus_total(const Game& g, int32_t titem::*field) {
   int32_t sum = 0;
-  for (int16_t id : g.catalog.namedIds) {
+  for (int16_t id : g.catalog.bonusIds) {
     const int32_t v = g.catalog.cards[size_t(id)].*field;
     if (v > 0) sum += g.my.owned[size_t(id)] * v;
   }
@@ -255,6 +257,7 @@ void injure(Game& g, int32_t n) {
   if (my.level < 8) n /= 2;
   if (my.level < 12) n /= 2;
   my.injury += n;
+  if (n > 0) addEffect(g, 70, 366, fxHpChange, "+" + std::to_string(n));
   const int32_t limit = std::max(my.injury_max, 0);
   my.injury = std::clamp(my.injury, 0, limit);
 }
