@@ -133,8 +133,9 @@ void demoInit(ControlsDemo& d) {
 }
 
 bool demoHandle(ControlsDemo& d, Platform& p, const InputEvent& e) {
+  if (e.type == InputEvent::Type::Quit) return false;
   UiReport r = panelHandle(d.panel, p, e);
-  if (!r.consumed) return false;
+  if (!r.consumed) return true;
   ++d.events;
   if (!r.refused.empty()) {
     setStatus(d, r.refused, true);

@@ -32,7 +32,8 @@ struct ControlsDemo {
 };
 
 void demoInit(ControlsDemo& d);
-// True when the screen took the event.
+// Hands one event to the screen; false when the window asked to close (the event loop's
+// contract), true otherwise. `events` counts the events the controls took.
 bool demoHandle(ControlsDemo& d, Platform& p, const InputEvent& e);
 // Draws the whole 800 × 600 screen (the frame is resized to it when needed).
 void demoDraw(const ControlsDemo& d, Bitmap& frame);

@@ -183,8 +183,14 @@ TEST(ControlsDemo, SaysWhatHappened) {
   EXPECT_EQ(d.status.text, "敵1：スライム");
   EXPECT_FALSE(d.companion.dropped);
 
-  // Clicks outside every control are still the screen's.
+  // Clicks outside every control are still the screen's; only closing the window ends it.
+  const int taken = d.events;
   EXPECT_TRUE(demoHandle(d, p, mouseDown(790, 380)));
+  EXPECT_EQ(d.events, taken + 1);
+  EXPECT_TRUE(demoHandle(d, p, keyDown(Key::Escape)));
+  InputEvent quit;
+  quit.type = InputEvent::Type::Quit;
+  EXPECT_FALSE(demoHandle(d, p, quit));
 }
 
 }  // namespace
