@@ -1,4 +1,5 @@
 #include "render/effects_draw.h"
+#include "render/effect_particles.h"
 
 #include <algorithm>
 #include <array>
@@ -395,6 +396,7 @@ void drawKind(Painter& p, EffectSlot& e, int32_t x, int32_t y) {
     default:
       break;
   }
+  if (drawParticleKind(p.g, e, x, y, life)) return;
   if (e.kind >= fxLogColourFirst && e.kind <= fxLogColourLast) {
     shadowText(p.text(9), x, y, e.text, colourOfCode(e.kind, p.g.shell.frameCounter), kShadowGrey);
     return;
