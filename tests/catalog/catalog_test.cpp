@@ -275,6 +275,72 @@ TEST(Catalog, ElementCountsInTheBooks) {
   EXPECT_EQ(card(g, 26).power, base + 1);
 }
 
+// The three tiers of a card rank by their name: "星屑の" < "ｽﾀｰﾀﾞｽﾄの" < "☆ｽﾀｰﾀﾞﾝｽの" in the
+// card's main number (its power, or its bonuses when it has none), and never commoner.
+TEST(Catalog, StarTiersRankByName) {
+  test::TestGame t;
+  Game& g = t.g();
+  build_catalog(g);
+  auto mainNumber = [](const titem& c) {
+    if (c.power != 0) return c.power;
+    int32_t sum = 0;
+    for (int32_t titem::*f : {&titem::maxhp_bonus, &titem::maxmp_bonus, &titem::tp_rate_bonus,
+                              &titem::str_bonus, &titem::vit_bonus, &titem::int_bonus,
+                              &titem::mnd_bonus, &titem::dex_bonus, &titem::agi_bonus,
+                              &titem::gun_bonus, &titem::bow_bonus, &titem::score_bonus}) {
+      sum += c.*f;
+    }
+    return sum;
+  };
+  int32_t families = 0;
+  const std::string top = "☆ｽﾀｰﾀﾞﾝｽの";
+  for (int32_t id = 1; id < kCardCount; ++id) {
+    const std::string& name = card(g, id).name;
+    if (!name.starts_with(top)) continue;
+    const std::string base = name.substr(top.size());
+    const int32_t mid = card_id_of(g, "ｽﾀｰﾀﾞｽﾄの" + base);
+    const int32_t low = card_id_of(g, "星屑の" + base);
+    if (mid == 0 || low == 0) continue;
+    SCOPED_TRACE(name);
+    ++families;
+    const titem& a = card(g, low);
+    const titem& b = card(g, mid);
+    const titem& c = card(g, id);
+    EXPECT_LT(mainNumber(a), mainNumber(b));
+    EXPECT_LT(mainNumber(b), mainNumber(c));
+    EXPECT_GE(a.base_rarity, b.base_rarity);
+    EXPECT_GE(b.base_rarity, c.base_rarity);
+  }
+  EXPECT_GE(families, 40);
+}
+
+// A new player has 10 HP, no statistics and a Battle Book of the plain attack. The first
+// dungeon's foes have 1 or 2 HP, no defence and no evasion, its boss 4: the plain attack must
+// fell a foe in one blow, the boss in two, hit often, and carry no bonus that 50 copies
+// would multiply.
+TEST(Catalog, StartingCardsBeatTheFirstDungeon) {
+  test::TestGame t;
+  Game& g = t.g();
+  build_catalog(g);
+  const titem& finger = card(g, kCardFinger);
+  EXPECT_EQ(finger.action, 100);
+  EXPECT_GE(finger.power, 2);
+  EXPECT_GE(finger.value2, 75);  // the whole hit chance at DEX 0 against AGI 0
+  EXPECT_EQ(finger.mp_cost + finger.tp_cost + finger.cast_time, 0);
+  const titem& foot = card(g, kCardFoot);
+  EXPECT_EQ(foot.action, 1);
+  EXPECT_GE(foot.power, 1);
+  for (const titem* c : {&finger, &foot}) {
+    EXPECT_EQ(c->maxhp_bonus | c->str_bonus | c->vit_bonus | c->dex_bonus | c->agi_bonus |
+                  c->int_bonus | c->mnd_bonus | c->tp_rate_bonus | c->crit_bonus,
+              0)
+        << c->name;
+  }
+  // The shop's first walking card and first weapon are within a few runs' money.
+  EXPECT_LE(card(g, 2).price, 50);
+  EXPECT_LE(card(g, 1001).price, 50);
+}
+
 // Bad rows are reported with their line and never stop the rest of the table.
 TEST(CardTable, ReportsBadRows) {
   const CardTable table = fixture(
