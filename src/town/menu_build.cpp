@@ -374,6 +374,10 @@ void setPrice(tmenu& e, int32_t price) {
 
 void buildMenu(Game& g) {
   build_catalog(g);
+  buildMenuRows(g);
+}
+
+void buildMenuRows(Game& g) {
   buildTown(g);
   buildSubmenu(g);
   buildOptions(g);

@@ -17,6 +17,9 @@ tmenu& backRow(tmenu& e);
 // A facility offered but not bought: its price, "開放費用＞⟨price⟩円" and the priced style.
 void setPrice(tmenu& e, int32_t price);
 
+// buildMenu without the catalog refresh it starts with.
+void buildMenuRows(Game& g);
+
 void buildDungeonRows(Game& g);
 void buildBattleRows(Game& g);
 void buildOnlineRows(Game& g);

@@ -58,7 +58,9 @@ bool entryListClick(Game& g) {
   if (row == 0) row = hintAt(g, x, y);
   if (row == 0) return false;
   const tmenu& e = g.menu.menuTable[size_t(row)];
-  if (e.placed != 1 || e.enabled != 1) {
+  // `enabled` follows `disabled` only from the next frame on; a row disabled by the last
+  // rebuild is not clickable in between either.
+  if (e.placed != 1 || e.enabled != 1 || e.disabled >= 1) {
     // A disabled row swallows the click: nothing behind it is meant.
     g.input.clickState = kClickNone;
     return true;
@@ -79,7 +81,7 @@ void entryListPendingClick(Game& g) {
   const int32_t row = g.menu.hoveredRow;
   if (row == 0 || !entriesClickable(g)) return;
   const tmenu& e = g.menu.menuTable[size_t(row)];
-  if (e.placed == 1 && e.enabled == 1) takeRow(g, row);
+  if (e.placed == 1 && e.enabled == 1 && e.disabled < 1) takeRow(g, row);
 }
 
 void disarmHandDoubleClick(Game& g) {

@@ -13,7 +13,7 @@ std::vector<VisibleEntry> visibleEntries(const Game& g) {
   if (g.shell.screenMode == smNone || g.shell.menuPauseTicks > 0) return out;
   for (int32_t r = 1; r < kMenuRows; ++r) {
     const tmenu& e = g.menu.menuTable[size_t(r)];
-    if (e.placed != 1 || e.caption.empty() || e.enabled != 1) continue;
+    if (e.placed != 1 || e.caption.empty() || e.enabled != 1 || e.disabled >= 1) continue;
     if (e.hintOnly == 0) {
       VisibleEntry v{e.caption, e.curX + e.width / 2, e.curY + (e.height - 1) / 2};
       if (entryAt(g, v.x, v.y) == r) out.push_back(v);

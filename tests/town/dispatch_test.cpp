@@ -307,9 +307,15 @@ TEST_F(BadInput, ClicksBetweenOrOnDisabledRowsDoNothing) {
   g.input.mouseY = 100;
   g.input.clickState = kClickLeft;
   EXPECT_FALSE(entryListClick(g));
-  tmenu& e = g.menu.menuTable[kRowTownCardEdit];
-  e.disabled = 1;
-  stepEntry(g, kRowTownCardEdit);
+  // Disabled by a rebuild, before any frame has recomputed `enabled`.
+  g.menu.menuTable[kRowTownCardEdit].disabled = 1;
+  g.menu.menuTable[kRowTownCardEdit].enabled = 1;
+  const tmenu& e = g.menu.menuTable[kRowTownCardEdit];
+  g.input.mouseX = e.curX + 10;
+  g.input.mouseY = e.curY + 10;
+  g.input.clickState = kClickLeft;
+  EXPECT_TRUE(entryListClick(g)) << "the click is swallowed";
+  EXPECT_EQ(g.shell.screenMode, smTown);
   clickRow(t, kRowTownCardEdit);
   EXPECT_EQ(g.shell.screenMode, smTown);
 }
