@@ -176,39 +176,51 @@ void buildItems(Game& g) {
   }
 }
 
-// Ids 6220–6235 and 6920–6935 from the enemy catalog, 6800–6820 from the dungeon table.
-// Written from the hand-over on every build, so every build gives the same catalog.
+// Ids 6220–6235 and 6920–6935 from the enemy catalog, 6800–6820 from the dungeon table,
+// written whole from the hand-over: every build gives the same records, and a hand-over
+// after a build places them at once.
+void placeEnemyCards(Game& g, int32_t i) {
+  const CardSources::Enemy& e = g.catalog.sources.enemies[size_t(i)];
+  if (e.name.empty()) return;
+  titem grow;
+  grow.kind = kKindGrowth;
+  grow.action = kGrowthMaxAp;
+  grow.ap_cost = e.level + 3;
+  grow.name = "最大AP+" + std::to_string(grow.ap_cost) + "・" + e.name;
+  grow.price = e.level * 30 + 50;
+  grow.rarity = 1;
+  grow.synth_source = 6920 + i;
+  grow.desc = "10個集めて合成することで最大AP+" + std::to_string(grow.ap_cost);
+  assignKeepingPlacement(g.catalog.cards[size_t(6220 + i)], grow);
+  titem corpse;
+  corpse.name = e.name + "の死骸";
+  corpse.kind = kKindMaterial;
+  corpse.desc = "10個集めて合成することで...." + std::to_string(e.level + 3);
+  corpse.rarity = 10;
+  assignKeepingPlacement(g.catalog.cards[size_t(6920 + i)], corpse);
+}
+
+void placeGuardianCard(Game& g, int32_t d) {
+  const std::string& guardian = g.catalog.sources.guardians[size_t(d)];
+  if (guardian.empty()) return;
+  titem c;
+  c.name = guardian + "のクリスタル片";
+  c.kind = kKindMaterial;
+  c.desc = "10個集めて合成することで最大HP+" + std::to_string(d + 1);
+  c.rarity = 10;
+  assignKeepingPlacement(g.catalog.cards[size_t(6800 + d)], c);
+}
+
 void buildBorrowedCards(Game& g) {
-  auto& cards = g.catalog.cards;
-  const CardSources& src = g.catalog.sources;
-  for (int32_t i = 0; i < int32_t(src.enemies.size()); ++i) {
-    const CardSources::Enemy& e = src.enemies[size_t(i)];
-    if (e.name.empty()) continue;
-    titem grow;
-    grow.name = e.name;
-    grow.action = kGrowthMaxAp;
-    grow.ap_cost = e.level + 3;
-    grow.price = e.level * 30 + 50;
-    grow.rarity = 1;
-    grow.synth_source = 6920 + i;
-    grow.desc = "10個集めて合成することで最大AP+" + std::to_string(e.level + 3);
-    assignKeepingPlacement(cards[size_t(6220 + i)], grow);
-    titem corpse;
-    corpse.name = e.name + "の死骸";
-    corpse.kind = kKindMaterial;
-    corpse.desc = "10個集めて合成することで...." + std::to_string(e.level + 3);
-    corpse.rarity = 10;
-    assignKeepingPlacement(cards[size_t(6920 + i)], corpse);
-  }
-  for (int32_t d = 0; d < int32_t(src.guardians.size()); ++d) {
-    if (src.guardians[size_t(d)].empty()) continue;
-    titem c;
-    c.name = src.guardians[size_t(d)] + "のクリスタル片";
-    c.kind = kKindMaterial;
-    c.desc = "10個集めて合成することで最大HP+" + std::to_string(d + 1);
-    c.rarity = 10;
-    assignKeepingPlacement(cards[size_t(6800 + d)], c);
-  }
+  for (int32_t i = 0; i < int32_t(g.catalog.sources.enemies.size()); ++i) placeEnemyCards(g, i);
+  for (int32_t d = 0; d < int32_t(g.catalog.sources.guardians.size()); ++d) placeGuardianCard(g, d);
+}
+
+// The finishing pass's part for a borrowed card placed between builds.
+void finishBorrowed(Game& g, int32_t id) {
+  titem& c = g.catalog.cards[size_t(id)];
+  c.base_rarity = c.rarity;
+  c.rarity += g.my.rarity_shift[size_t(id)];
 }
 
 void buildGrowthAndMaterials(Game& g) {
@@ -454,8 +466,8 @@ void build_catalog_from(Game& g, const CardTable& table) {
   buildEquipment(g);
   build_titles(g);
   buildItems(g);
-  buildBorrowedCards(g);
   buildGrowthAndMaterials(g);
+  buildBorrowedCards(g);
   // The name index must exist before the finishing pass asks what the books hold.
   indexNames(cat);
   finishingPass(g);
@@ -499,15 +511,27 @@ int32_t count_element_in_book(const Game& g, int32_t element) {
 
 int32_t registerEnemyCards(Game& g, int32_t enemyNo, std::string_view name, int32_t level) {
   if (enemyNo < 48 || enemyNo > 63 || name.empty()) return 0;
-  CardSources::Enemy& e = g.catalog.sources.enemies[size_t(enemyNo - 48)];
+  const int32_t i = enemyNo - 48;
+  CardSources::Enemy& e = g.catalog.sources.enemies[size_t(i)];
   e.name = std::string(name);
   e.level = level;
-  return 6920 + (enemyNo - 48);
+  if (g.catalog.builds > 0) {
+    placeEnemyCards(g, i);
+    finishBorrowed(g, 6220 + i);
+    finishBorrowed(g, 6920 + i);
+    indexNames(g.catalog);
+  }
+  return 6920 + i;
 }
 
 int32_t registerDungeonGuardian(Game& g, int32_t dungeon, std::string_view guardianName) {
   if (dungeon < 1 || dungeon > 21 || guardianName.empty()) return 0;
   g.catalog.sources.guardians[size_t(dungeon - 1)] = std::string(guardianName);
+  if (g.catalog.builds > 0) {
+    placeGuardianCard(g, dungeon - 1);
+    finishBorrowed(g, 6800 + dungeon - 1);
+    indexNames(g.catalog);
+  }
   return 6800 + (dungeon - 1);
 }
 

@@ -205,9 +205,11 @@ int32_t card_id_of(const Game& g, std::string_view name);
 int32_t count_element_in_book(const Game& g, int32_t element);
 
 // Hand-over points for the enemy catalog (enemy numbers 48–63) and the dungeon table
-// (dungeons 1–21). They return the card that now bears the name: the corpse material
-// (6920 + n − 48) for an enemy, the crystal fragment (6800 + d − 1) for a dungeon, or 0 when
-// the number is out of range. The names show from the next build on; start-up ends with one.
+// (dungeons 1–21), called once when those are built. They return the card that now bears the
+// name: the corpse material (6920 + n − 48) for an enemy, the crystal fragment (6800 + d − 1)
+// for a dungeon, or 0 when the number is out of range. The cards take their names at once
+// (the first build of the start-up runs before the enemy catalog) and on every build after.
+// The returned id goes into the enemy's drop slots (`addDropOnce`) or the dungeon's record.
 int32_t registerEnemyCards(Game& g, int32_t enemyNo, std::string_view name, int32_t level);
 int32_t registerDungeonGuardian(Game& g, int32_t dungeon, std::string_view guardianName);
 // Puts a card into the first free slot of a drop list unless a slot holds it already, so

@@ -124,6 +124,10 @@ TEST(Catalog, RebuildsAreIdentical) {
   EXPECT_EQ(registerEnemyCards(g, 47, "アイスマン", 7), 0);
   EXPECT_EQ(registerDungeonGuardian(g, 1, "自我"), 6800);
   EXPECT_EQ(registerDungeonGuardian(g, 22, "誰か"), 0);
+  // The first build ran before the hand-over: the cards are named at once all the same.
+  EXPECT_EQ(card(g, 6920).name, "青蜘蛛の死骸");
+  EXPECT_EQ(card(g, 6800).name, "自我のクリスタル片");
+  EXPECT_EQ(card_id_of(g, "最大AP+3・青蜘蛛"), 6220);
   g.catalog.cards[5].list_x = 123;
   build_catalog(g);
   const std::array<titem, kCardCount> first = g.catalog.cards;
