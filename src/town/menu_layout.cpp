@@ -268,6 +268,19 @@ HintBox rightClickHintBox(const Game& g, int32_t row) {
   b.left = right - textWidth(f, text);
   b.top = low ? 585 : 385;
   b.bottom = b.top + textHeight(f);
+  // A long list lifted over the hint's place would hide it: it goes above the list then.
+  int32_t top = kScreenH;
+  bool covered = false;
+  for (const tmenu& o : g.menu.menuTable) {
+    if (o.placed != 1 || o.caption.empty() || o.hintOnly != 0 || o.screen != m) continue;
+    top = std::min(top, o.y);
+    covered = covered || (o.x < b.right && o.x + o.width > b.left && o.y < b.bottom &&
+                          o.y + o.height > b.top);
+  }
+  if (covered && top - (b.bottom - b.top) - 2 >= 0) {
+    b.bottom = top - 2;
+    b.top = b.bottom - textHeight(f);
+  }
   return b;
 }
 

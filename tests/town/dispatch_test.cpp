@@ -329,6 +329,15 @@ TEST_F(BadInput, NotBuiltCommandSaysSoAndChangesNothing) {
   EXPECT_EQ(g.my.book_count, before);
 }
 
+TEST_F(BadInput, RightClickWithoutARightClickRowDoesNothing) {
+  switchScreen(g, smTitleMenu);
+  ASSERT_EQ(rightClickRow(g), 1) << "row 1 is never filled";
+  g.input.clickState = kClickRight;
+  entryListRightClick(g);
+  EXPECT_EQ(g.shell.screenMode, smTitleMenu);
+  EXPECT_FALSE(logContains(g, "この機能はまだ準備中です"));
+}
+
 TEST_F(BadInput, NothingWhileTheServerIsBusy) {
   switchScreen(g, smTown);
   g.online.busy = 1;
