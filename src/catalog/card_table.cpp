@@ -235,14 +235,21 @@ void parseLevels(CardTable& table, std::string_view text) {
 
 std::string DescTemplate::render(const titem& c) const {
   std::string out;
+  renderInto(c, out);
+  return out;
+}
+
+void DescTemplate::renderInto(const titem& c, std::string& out) const {
+  out.clear();
   for (const Part& p : parts) {
     if (p.field) {
-      out += std::to_string(c.*p.field);
+      char digits[12];
+      auto [end, ec] = std::to_chars(digits, digits + sizeof digits, c.*p.field);
+      out.append(digits, size_t(end - digits));
     } else {
       out += p.text;
     }
   }
-  return out;
 }
 
 CardTable parseCardTable(std::string_view cards, std::string_view levels) {

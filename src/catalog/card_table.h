@@ -22,6 +22,7 @@ struct DescTemplate {
   std::vector<Part> parts;
   bool empty() const { return parts.empty(); }
   std::string render(const titem& c) const;
+  void renderInto(const titem& c, std::string& out) const;  // reuses out's buffer
 };
 
 // A number that grows with the cards of one element in the books: field += count ÷ divisor.

@@ -60,7 +60,7 @@ void applyTableRows(Game& g, const CardTable& table, const std::array<int32_t, 1
     for (const ElementGrowth& gr : row.growth) {
       c.*gr.field += elementCounts[size_t(gr.element)] / gr.divisor;
     }
-    c.desc = desc->render(c);
+    desc->renderInto(c, c.desc);
   }
 }
 
@@ -468,10 +468,9 @@ void build_catalog_from(Game& g, const CardTable& table) {
   buildItems(g);
   buildGrowthAndMaterials(g);
   buildBorrowedCards(g);
-  // The name index must exist before the finishing pass asks what the books hold.
+  // Names are final here: the finishing pass asks the index what the books hold.
   indexNames(cat);
   finishingPass(g);
-  indexNames(cat);
   if (cat.builds++ == 0) {
     for (const std::string& problem : checkCatalog(g)) diagLog(g, "card table: " + problem);
   }
