@@ -211,8 +211,13 @@ void placeGuardianCard(Game& g, int32_t d) {
   assignKeepingPlacement(g.catalog.cards[size_t(6800 + d)], c);
 }
 
-void buildBorrowedCards(Game& g) {
+// The build's hooks for the two catalogs built after it: each names nothing until its
+// catalog has handed the names over.
+void nameCardsFromEnemyCatalog(Game& g) {
   for (int32_t i = 0; i < int32_t(g.catalog.sources.enemies.size()); ++i) placeEnemyCards(g, i);
+}
+
+void nameCardsFromDungeonTable(Game& g) {
   for (int32_t d = 0; d < int32_t(g.catalog.sources.guardians.size()); ++d) placeGuardianCard(g, d);
 }
 
@@ -467,7 +472,8 @@ void build_catalog_from(Game& g, const CardTable& table) {
   build_titles(g);
   buildItems(g);
   buildGrowthAndMaterials(g);
-  buildBorrowedCards(g);
+  nameCardsFromEnemyCatalog(g);
+  nameCardsFromDungeonTable(g);
   // Names are final here: the finishing pass asks the index what the books hold.
   indexNames(cat);
   finishingPass(g);
