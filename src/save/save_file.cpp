@@ -1,6 +1,12 @@
 #include "save/save_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -32,8 +38,32 @@ bool writeFile(Game& g, const std::string& path, std::string_view bytes, std::st
   return writeFileAtomic(path, bytes, error);
 }
 
-std::string toText(const std::vector<uint8_t>& bytes) {
-  return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+// The whole file in one read into a buffer of its size: a save is read at every start and
+// its size is known.
+std::optional<std::string> readWhole(const std::string& path, std::string* error = nullptr) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat st;
+  if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (error) *error = path + ": " + std::strerror(fd < 0 ? errno : EISDIR);
+    if (fd >= 0) ::close(fd);
+    return std::nullopt;
+  }
+  std::string out(size_t(st.st_size), '\0');
+  size_t got = 0;
+  while (got < out.size()) {
+    ssize_t r = ::read(fd, out.data() + got, out.size() - got);
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) {
+      if (error) *error = path + ": " + std::strerror(errno);
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (r == 0) break;  // the file shrank meanwhile: what is there is the file
+    got += size_t(r);
+  }
+  out.resize(got);
+  ::close(fd);
+  return out;
 }
 
 std::string two(int v) {
@@ -85,9 +115,9 @@ std::optional<GoodBackup> newestGoodBackup(Game& g) {
   for (int32_t n = 1; n <= kBackupCount; ++n) {
     std::string path = saveFilePath(g, n);
     if (!fileExists(path)) continue;
-    auto bytes = readFileBytes(path);
+    auto bytes = readWhole(path);
     if (!bytes) continue;
-    if (!decodeSave(toText(*bytes), *probe).ok()) {
+    if (!decodeSave(*bytes, *probe).ok()) {
       diagLog(g, "backup " + path + " does not read either");
       continue;
     }
@@ -153,9 +183,9 @@ void handleUnreadable(Game& g, const std::string& path, const std::optional<std:
          "「いいえ」なら、読めたところまでのデータで続けます。";
   if (g.platform->messageBox(msg, MessageBoxKind::YesNo) != MessageBoxAnswer::Yes) return;
 
-  auto backupBytes = readFileBytes(backup->path);
+  auto backupBytes = readWhole(backup->path);
   SaveReadResult r;
-  if (backupBytes && loadFrom(g, toText(*backupBytes), &r)) {
+  if (backupBytes && loadFrom(g, *backupBytes, &r)) {
     diagLog(g, "loaded " + backup->path + " in place of the unreadable my.dat");
     return;
   }
@@ -224,8 +254,13 @@ bool save_game(Game& g, int32_t n) {
     return false;
   }
 
+  // The record log changes far less often than the save; rewriting the same four lines
+  // would only cost a second flush to disk.
+  const std::string logPath = recordLogPath(g);
   std::string log = utf8ToCp932Lossy(recordLogText(g)).bytes;
-  if (!writeFile(g, recordLogPath(g), log, &err)) diagLog(g, "record log not written: " + err);
+  auto old = readWhole(logPath);
+  if ((!old || *old != log) && !writeFile(g, logPath, log, &err))
+    diagLog(g, "record log not written: " + err);
   return true;
 }
 
@@ -253,16 +288,15 @@ void load_game(Game& g) {
     save_game(g, 0);
     return;
   }
-  auto bytes = readFileBytes(path, &err);
+  auto bytes = readWhole(path, &err);
   if (!bytes) {
     newGameReset(g);
     handleUnreadable(g, path, std::nullopt, err);
     return;
   }
-  std::string text = toText(*bytes);
   SaveReadResult r;
-  if (loadFrom(g, text, &r)) return;
-  handleUnreadable(g, path, text, describeReadProblem(r));
+  if (loadFrom(g, *bytes, &r)) return;
+  handleUnreadable(g, path, *bytes, describeReadProblem(r));
 }
 
 void loadSaveFile(Game& g) { load_game(g); }

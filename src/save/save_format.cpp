@@ -1,6 +1,7 @@
 #include "save/save_format.h"
 
 #include <charconv>
+#include <climits>
 #include <cstring>
 
 #include "save/save_layout.h"
@@ -67,17 +68,30 @@ class LineWriter {
 
 class LineReader {
  public:
-  explicit LineReader(std::string_view bytes) : rest_(bytes) {}
+  explicit LineReader(std::string_view bytes) : pos_(bytes.data()), end_(bytes.data() + bytes.size()) {}
 
   void num(int32_t& x) {
-    std::string_view line;
-    if (!next(line)) {
-      if (atEnd_ && result_.ok()) x = 0;
-      return;
+    // Nearly every line is a plain number: read it in the same pass that finds the line end.
+    // Everything else (the end of the file, spaces, errors) takes the slow path.
+    if (end_ - pos_ > kMaxFastDigits + 2 && result_.ok()) {
+      const char* p = pos_;
+      const bool negative = *p == '-';
+      p += negative;
+      const char* digits = p;
+      uint64_t v = 0;
+      while (static_cast<unsigned char>(*p - '0') < 10 && p - digits < kMaxFastDigits)
+        v = v * 10 + uint64_t(*p++ - '0');
+      const char* q = p + (*p == '\r');
+      const int64_t signedValue = negative ? -int64_t(v) : int64_t(v);
+      if (p > digits && *q == '\n' && signedValue >= INT32_MIN && signedValue <= INT32_MAX) {
+        x = int32_t(signedValue);
+        pos_ = q + 1;
+        ++lineNo_;
+        ++linesSeen_;
+        return;
+      }
     }
-    int32_t v = 0;
-    if (!parseNumber(line, v)) return fail(SaveReadStatus::BadNumber, line);
-    x = v;
+    numSlow(x);
   }
   void cardId(int32_t& x) {
     num(x);
@@ -113,23 +127,39 @@ class LineReader {
   }
 
  private:
+  static constexpr int kMaxFastDigits = 10;  // any int32 with room to spare in a uint64
+
   // False past the end of the file (then atEnd_) and after an error.
   bool next(std::string_view& line) {
     if (!result_.ok()) return false;
     ++lineNo_;
-    if (rest_.empty()) {
+    if (pos_ == end_) {
       atEnd_ = true;
       return false;
     }
-    const char* nl = static_cast<const char*>(std::memchr(rest_.data(), '\n', rest_.size()));
-    size_t len = nl ? size_t(nl - rest_.data()) : rest_.size();
-    line = rest_.substr(0, len);
-    rest_.remove_prefix(nl ? len + 1 : len);
+    const size_t rest = size_t(end_ - pos_);
+    const char* nl = static_cast<const char*>(std::memchr(pos_, '\n', rest));
+    const size_t len = nl ? size_t(nl - pos_) : rest;
+    line = std::string_view(pos_, len);
+    pos_ = nl ? nl + 1 : end_;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     ++linesSeen_;
     return true;
   }
 
+  [[gnu::noinline]] void numSlow(int32_t& x) {
+    std::string_view line;
+    if (!next(line)) {
+      if (atEnd_ && result_.ok()) x = 0;
+      return;
+    }
+    int32_t parsed = 0;
+    if (!parseNumber(line, parsed)) return fail(SaveReadStatus::BadNumber, line);
+    x = parsed;
+  }
+
+  // The general rule, for lines the fast path does not take: spaces around the number are
+  // allowed, anything else is not.
   static bool parseNumber(std::string_view s, int32_t& out) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
@@ -144,7 +174,8 @@ class LineReader {
     result_.lineText = utf8Sanitize(cp932ToUtf8(line.substr(0, 60)));
   }
 
-  std::string_view rest_;
+  const char* pos_;
+  const char* end_;
   int32_t lineNo_ = 0;     // lines asked for, those past the end included
   int32_t linesSeen_ = 0;  // lines the file really has
   bool atEnd_ = false;

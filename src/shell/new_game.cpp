@@ -59,10 +59,11 @@ const std::array<std::string_view, kPresetNameCount>& defaultPresetNames() {
 }
 
 void newGameReset(Game& g) {
-  // Everything the list below does not name starts at zero or empty. The record is too large
-  // for the stack, so the fresh one comes from the heap.
-  auto fresh = std::make_unique<tmy>();
-  tmy& my = *fresh;
+  // Everything the list below does not name starts at zero or empty: the record is made anew
+  // where it lives (it is too large for a temporary on the stack).
+  tmy& my = g.my;
+  std::destroy_at(&my);
+  std::construct_at(&my);
   my.yen = kStartYen;
   my.hearts = kStartHearts;
   my.injury_max = kStartInjuryMax;
@@ -80,7 +81,6 @@ void newGameReset(Game& g) {
   my.bgm_off = kDefaultBgmOff;
   my.card_art = kDefaultCardArt;
   my.spirit_fx_off = kDefaultSpiritFxOff;
-  g.my = std::move(my);
 }
 
 bool hasProgress(const Game& g) {
