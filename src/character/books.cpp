@@ -215,6 +215,30 @@ void discard(Game& g, int32_t kind, int32_t slot) {
   hand.slots[kHandSlots - 1] = THand::Slot{};
 }
 
+bool recycle_one(Game& g) {
+  constexpr int32_t kFamilyRecycle = 27;
+  TBook& pile = g.books.dDiscard;
+  // Count the candidates first: a pile with none gives up at once instead of drawing
+  // positions that can never qualify.
+  std::vector<int32_t> positions;
+  for (int32_t i = 0; i < pile.count; ++i) {
+    const titem& c = card(g, pile.cards[size_t(i)]);
+    if (!c.name.empty() && c.is_ability == 0 && c.action != kFamilyRecycle && c.no_recycle == 0) {
+      positions.push_back(i);
+    }
+  }
+  if (positions.empty() || g.books.dBook.count >= kBookRoom) {
+    addLog(g, "　捨て札に戻せるカードが見つかりませんでした");
+    return false;
+  }
+  const int32_t at = positions[size_t(Random(g, int32_t(positions.size())))];
+  const int32_t id = pile.cards[size_t(at)];
+  removeAt(pile, at);
+  append(g.books.dBook, id);
+  addLog(g, "　【" + card(g, id).name + "】を捨札からブックの最後に戻しました");
+  return true;
+}
+
 void clear_hand(Game& g, int32_t kind) {
   kind = isBattleKind(kind) ? kBookBattle : kBookD;
   handOf(g, kind) = THand{};

@@ -72,6 +72,10 @@ void draw_named(Game& g, int32_t kind, std::string_view name);
 void draw_to_eight(Game& g, int32_t kind, int32_t n);
 void discard(Game& g, int32_t kind, int32_t slot);
 void clear_hand(Game& g, int32_t kind);
+// Moves one random card of the D discard pile back to the bottom of the D.Book: not an
+// Ability card, not a recycling card and not one marked never to return. False, with the
+// not-found line, when the pile holds none.
+bool recycle_one(Game& g);
 int32_t hand_count(const Game& g, int32_t kind);
 int32_t book_size(const Game& g);
 

@@ -245,6 +245,33 @@ TEST(Books, DiscardClosesTheGap) {
   EXPECT_TRUE(logContains(g, "Ｄ.カードの手札を初期化"));
 }
 
+// Recycling takes only what may return, and a pile without such a card gives up at once.
+TEST(Books, RecycleFromTheDiscardPile) {
+  BookGame b;
+  Game& g = b.g();
+  b.dBookOf(2);
+  auto pile = [&](std::initializer_list<int32_t> ids) {
+    g.books.dDiscard = TBook{};
+    for (int32_t id : ids) g.books.dDiscard.cards[size_t(g.books.dDiscard.count++)] = id;
+  };
+  pile({800, 911, 53, 59});  // an Ability card, リサイクル, 可逆のシューズ, no card at all
+  EXPECT_FALSE(recycle_one(g));
+  EXPECT_TRUE(logContains(g, "　捨て札に戻せるカードが見つかりませんでした"));
+  EXPECT_EQ(g.books.dDiscard.count, 4);
+  EXPECT_EQ(g.books.dBook.count, 2);
+
+  pile({800, kDogShoes, 911});
+  EXPECT_TRUE(recycle_one(g));
+  EXPECT_EQ(g.books.dBook.count, 3);
+  EXPECT_EQ(g.books.dBook.cards[2], kDogShoes);
+  EXPECT_EQ(g.books.dDiscard.count, 2);
+  EXPECT_EQ(g.books.dDiscard.cards[1], 911);  // the gap closed
+  EXPECT_TRUE(logContains(g, "　【犬の靴】を捨札からブックの最後に戻しました"));
+
+  pile({});
+  EXPECT_FALSE(recycle_one(g));
+}
+
 // The warning counts what is left after the whole draw: 11 → 10 warns, 11 → 9 does not.
 TEST(Books, DrawToEightWarnings) {
   {
