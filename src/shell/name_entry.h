@@ -6,7 +6,10 @@
 
 #include "platform/bitmap.h"
 #include "platform/platform.h"
-#include "ui/text_edit.h"
+#include "ui/button.h"
+#include "ui/edit_box.h"
+#include "ui/label.h"
+#include "ui/panel.h"
 
 namespace vq {
 
@@ -18,10 +21,17 @@ constexpr int kNameBoxWidth = 801;
 constexpr int kNameBoxHeight = 201;
 constexpr int kNameMaxChars = 16;
 
+// The panel and its controls live together and are never moved: the panel points at them.
 struct NameEntryState {
-  bool visible = false;
-  TextEdit edit;  // name_l
-  bool buttonDown = false;  // Button1 pressed and not yet released
+  Panel name_box;
+  Label name_l0;   // "NAME"
+  EditBox name_l;  // the name, at most 16 characters, input method off
+  Label Label1;    // "ALPHABET ONLY"
+  Button Button1;  // "OK"
+
+  NameEntryState();
+  NameEntryState(const NameEntryState&) = delete;
+  NameEntryState& operator=(const NameEntryState&) = delete;
 };
 
 bool nameEntryVisible(const Game& g);

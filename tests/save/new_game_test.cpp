@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game.h"
+#include "platform/canvas.h"
 #include "save/save_format.h"
 #include "save_fixtures.h"
 #include "shell/name_entry.h"
@@ -160,6 +161,35 @@ TEST(NameEntry, OnlyDirectKeysUpToSixteenCharacters) {
   EXPECT_EQ(nameEntryText(t.g()), "ABCDEFGHIJKLMNOP");
   panelsHandleEvent(t.g(), key(Key::Backspace));
   EXPECT_EQ(nameEntryText(t.g()), "ABCDEFGHIJKLMNO");
+}
+
+TEST(NameEntry, PastedTextCodePage932CannotHoldIsRefusedWithAReason) {
+  test::TestGame t;
+  showNameEntry(t.g());
+  t.platform.setClipboardText("Ann😀");
+  InputEvent paste = key(Key::V);
+  paste.ctrl = true;
+  panelsHandleEvent(t.g(), paste);
+  EXPECT_EQ(nameEntryText(t.g()), "");
+  EXPECT_TRUE(logContains(t.g(), "😀"));
+}
+
+TEST(NameEntry, PanelIsDrawnOverTheBottomOfThePicture) {
+  test::TestGame t;
+  Bitmap frame;
+  frame.resize(800, 600);
+  clear(frame, 0x336699);
+  panelsDraw(t.g(), frame);
+  EXPECT_EQ(frame.px[599 * 800 + 5], 0x336699u);  // hidden: nothing drawn
+  showNameEntry(t.g());
+  panelsDraw(t.g(), frame);
+  EXPECT_EQ(frame.px[399 * 800 + 5], 0x336699u);
+  EXPECT_EQ(frame.px[599 * 800 + 5], 0x000000u);
+  EXPECT_EQ(frame.px[(400 + 60) * 800 + 500], 0xFFFFFFu);  // inside the empty edit box
+  int lit = 0;  // the white "NAME" on black
+  for (int y = 420; y < 500; ++y)
+    for (int x = 24; x < 240; ++x) lit += frame.px[y * 800 + x] == 0xFFFFFF;
+  EXPECT_GT(lit, 500);
 }
 
 TEST(NameEntry, ThePanelTakesEveryClickWhileItShows) {
