@@ -80,7 +80,11 @@ bool nameEntryHandleEvent(Game& g, const InputEvent& e) {
   if (!s.name_box.visible || e.type == InputEvent::Type::Quit) return false;
   UiReport r = panelHandle(s.name_box, *g.platform, e);
   if (!r.refused.empty()) addLog(g, r.refused, "red");
-  if (r.clickedOn(s.Button1) || (r.entered && r.from(s.name_l))) Button1Click(g);
+  if (r.clickedOn(s.Button1) || (r.entered && r.from(s.name_l))) {
+    Button1Click(g);
+    // Still open (refused or answered no): the name is what the player goes on with.
+    if (s.name_box.visible) panelFocusControl(s.name_box, *g.platform, &s.name_l);
+  }
   // Everything else, clicks on the picture included, stops here while the panel shows.
   return true;
 }

@@ -86,8 +86,9 @@ void newGameReset(Game& g) {
 bool hasProgress(const Game& g) {
   const tmy& my = g.my;
   if (my.level > 0 || my.exp > 0 || my.dim_level > 0 || my.deaths > 0) return true;
-  for (int32_t n : my.owned)
-    if (n > 0) return true;
+  // The two filler cards are owned by every player, as many as the books hold.
+  for (int32_t id = 0; id < kCardCount; ++id)
+    if (my.owned[id] > 0 && id != kCardFoot && id != kCardFinger) return true;
   for (int32_t n : my.clearCount)
     if (n > 0) return true;
   return false;

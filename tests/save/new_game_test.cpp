@@ -106,11 +106,27 @@ TEST(NameEntry, NoKeepsEverythingAndThePanelOpen) {
   showNameEntry(t.g());
   panelsHandleEvent(t.g(), typed("Rin"));
   t.platform.queueAnswer(MessageBoxAnswer::No);
-  panelsHandleEvent(t.g(), key(Key::Enter));
+  click(t.g(), kOkX, kOkY);
   EXPECT_EQ(t.platform.messageBoxes().size(), 1u);
   EXPECT_TRUE(nameEntryVisible(t.g()));
   EXPECT_EQ(t.g().my.yen, 1234);
   EXPECT_EQ(t.g().my.name, "");
+  // Typing goes on in the name, not into the button that was clicked.
+  panelsHandleEvent(t.g(), typed("a"));
+  EXPECT_EQ(nameEntryText(t.g()), "Rina");
+}
+
+TEST(NameEntry, AFreshGameWithItsFillerCardsAsksOnce) {
+  test::TestGame t;
+  newGameReset(t.g());
+  t.g().my.owned[kCardFoot] = 30;
+  t.g().my.owned[kCardFinger] = 30;
+  showNameEntry(t.g());
+  panelsHandleEvent(t.g(), typed("Rin"));
+  t.platform.queueAnswer(MessageBoxAnswer::Yes);
+  panelsHandleEvent(t.g(), key(Key::Enter));
+  EXPECT_EQ(t.platform.messageBoxes().size(), 1u);
+  EXPECT_EQ(t.g().shell.screenMode, smTown);
 }
 
 TEST(NameEntry, AnEmptyNameIsRefusedWithTheReason) {
