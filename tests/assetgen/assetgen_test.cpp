@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "support/support.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -112,8 +114,8 @@ TEST(AssetList, NaturalSizeFamilies) {
 // --- The generated set, as the build wrote it -------------------------------------------
 
 TEST(GeneratedSet, EveryListedFileIsThereAndNoOtherFileIs) {
-  const char* build = std::getenv("VQ_BUILD_DIR");
-  if (!build || !fs::is_directory(fs::path(build) / "cg")) {
+  const std::string build = vq::test::buildDir();
+  if (!fs::is_directory(fs::path(build) / "cg")) {
     GTEST_SKIP() << "the build did not generate assets (VQ_ASSETS off)";
   }
   std::set<std::string> listed;
@@ -292,9 +294,8 @@ TEST(Generate, AnOutputFolderThatCannotBeMadeFails) {
   EXPECT_FALSE(generateAssets(file.string(), {spec("b.wav")}, 1, &error));
   EXPECT_FALSE(error.empty());
 
-  const char* build = std::getenv("VQ_BUILD_DIR");
-  fs::path tool = build ? fs::path(build) / "velquor-assets" : fs::path();
-  if (tool.empty() || !fs::exists(tool)) GTEST_SKIP() << "velquor-assets not built";
+  fs::path tool = fs::path(vq::test::buildDir()) / "velquor-assets";
+  if (!fs::exists(tool)) GTEST_SKIP() << "velquor-assets not built";
   std::string cmd = tool.string() + " " + file.string() + " 2>/dev/null";
   int status = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(status));

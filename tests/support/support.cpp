@@ -7,7 +7,12 @@ namespace vq::test {
 
 std::string fixturesDir() {
   const char* d = std::getenv("VQ_FIXTURES");
-  return d ? d : "tests/fixtures";
+  return d && *d ? d : VQ_TEST_FIXTURES;
+}
+
+std::string buildDir() {
+  const char* d = std::getenv("VQ_BUILD_DIR");
+  return d && *d ? d : VQ_TEST_BUILD_DIR;
 }
 
 std::string makeTempDir(const std::string& tag) {
@@ -19,8 +24,7 @@ std::string makeTempDir(const std::string& tag) {
 TestGame::TestGame(uint64_t seed) {
   game = makeGame(platform);
   seedRandom(*game, seed);
-  const char* build = std::getenv("VQ_BUILD_DIR");
-  game->programDir = build ? build : ".";
+  game->programDir = buildDir();
   dataDir = makeTempDir("game");
   game->dataDir = dataDir;
 }

@@ -21,6 +21,8 @@ struct TestGame {
 
 // Folder of tests/fixtures.
 std::string fixturesDir();
+// The build tree: holds the game, and cg/ and dat/ with the generated assets.
+std::string buildDir();
 // A fresh empty temporary folder, removed by the caller (or left for inspection).
 std::string makeTempDir(const std::string& tag);
 
