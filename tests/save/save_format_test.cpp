@@ -1,6 +1,8 @@
 // my.dat as bytes: the line layout, the reading rules and the writer's guards.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "save/save_format.h"
 #include "save_fixtures.h"
 #include "text/cp932.h"
@@ -215,6 +217,27 @@ TEST(SaveFormat, LineBreaksInsideTextsNeverShiftTheLinesAfterThem) {
   EXPECT_EQ(back->registrations[5].text, "a b");
   EXPECT_EQ(back->registrations[5].value, 77);
   EXPECT_EQ(back->clears_depth3[99], 5);
+}
+
+// Whatever the bytes, the reader stays inside them and inside the record, and says where it
+// stopped.
+TEST(SaveFormat, DamagedBytesNeverTakeTheReaderOutOfBounds) {
+  auto original = test::randomRecord(31);
+  const std::string good = encodeSave(*original);
+  std::mt19937 rng(99);
+  auto my = std::make_unique<tmy>();
+  for (int i = 0; i < 300; ++i) {
+    std::string bytes = good;
+    const int flips = 1 + int(rng() % 8);
+    for (int f = 0; f < flips; ++f) bytes[rng() % bytes.size()] = char(rng());
+    if (i % 3 == 0) bytes.resize(rng() % bytes.size());
+    SaveReadResult r = decodeSave(bytes, *my);
+    if (!r.ok() && r.status != SaveReadStatus::CutShort) {
+      EXPECT_GE(r.badLine, 1);
+      EXPECT_LE(r.badLine, kSaveLineCount);
+    }
+    for (int32_t id : my->medal_slots) EXPECT_TRUE(id >= 0 && id < kCardCount);
+  }
 }
 
 TEST(SaveFormat, ATextWithoutCodePage932IsReportedNotDropped) {
