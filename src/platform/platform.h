@@ -18,7 +18,7 @@ enum class Key {
 };
 
 struct InputEvent {
-  enum class Type { MouseDown, MouseUp, MouseMove, KeyDown, TextInput, TextEditing, Quit };
+  enum class Type { MouseDown, MouseUp, MouseMove, Wheel, KeyDown, TextInput, TextEditing, Quit };
   Type type = Type::MouseMove;
   int x = 0, y = 0;     // picture coordinates, 0…799 / 0…599 (mapped back from the window)
   bool right = false;   // mouse buttons: right (true) or left (false)
@@ -26,6 +26,7 @@ struct InputEvent {
   bool ctrl = false, shift = false, alt = false;
   std::string text;     // TextInput: committed UTF-8; TextEditing: the composition
   int editCursor = 0;   // TextEditing: cursor inside the composition, in characters
+  int wheel = 0;        // Wheel: notches (rows), negative upwards, at (x, y)
 };
 
 enum class MessageBoxKind { Info, YesNo };

@@ -188,8 +188,15 @@ bool SdlPlatform::translate(const void* raw, InputEvent& out) {
     case SDL_MOUSEMOTION:
       if (!inPicture(e.motion.x, e.motion.y)) return false;
       out.type = InputEvent::Type::MouseMove;
-      out.x = e.motion.x;
-      out.y = e.motion.y;
+      out.x = mouseX_ = e.motion.x;
+      out.y = mouseY_ = e.motion.y;
+      return true;
+    case SDL_MOUSEWHEEL:
+      if (e.wheel.y == 0) return false;
+      out.type = InputEvent::Type::Wheel;
+      out.x = mouseX_;
+      out.y = mouseY_;
+      out.wheel = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? e.wheel.y : -e.wheel.y;
       return true;
     case SDL_KEYDOWN: {
       SDL_Keycode k = e.key.keysym.sym;

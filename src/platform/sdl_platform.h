@@ -61,6 +61,7 @@ class SdlPlatform : public Platform {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   WindowSettings settings_;
+  int mouseX_ = 0, mouseY_ = 0;  // last pointer position on the picture, for wheel events
   Bitmap lastFrame_;
   bool audio_ = false;
   std::map<std::string, Mix_Chunk*> waves_;

@@ -49,6 +49,8 @@ bool dispatchInput(Game& g, const InputEvent& e) {
     case InputEvent::Type::MouseMove:
       cgMouseMove(g, e.x, e.y);
       break;
+    case InputEvent::Type::Wheel:  // only the panels' lists scroll
+      break;
     case InputEvent::Type::KeyDown:
       formKeyDown(g, e.key);
       break;

@@ -136,6 +136,7 @@ UiReport panelHandle(Panel& p, Platform& pf, const InputEvent& e) {
   using T = InputEvent::Type;
   UiReport r;
   if (!p.visible || e.type == T::Quit) return r;
+  if (e.type == T::Wheel) return panelWheel(p, e.x, e.y, e.wheel);
   // A focused control that was hidden or disabled by its owner lets the focus go.
   if (p.focus >= 0 && (p.focus >= int(p.controls.size()) || !focusable(p.controls[p.focus]))) {
     panelSetFocus(p, pf, -1);
