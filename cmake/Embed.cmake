@@ -5,5 +5,6 @@ function(vq_embed_files output files)
     OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} -DOUTPUT=${output} "-DFILES=${files}" -P ${CMAKE_SOURCE_DIR}/cmake/EmbedRun.cmake
     DEPENDS ${files} ${CMAKE_SOURCE_DIR}/cmake/EmbedRun.cmake
-    COMMENT "Embedding content tables")
+    COMMENT "Embedding content tables"
+    VERBATIM)
 endfunction()
