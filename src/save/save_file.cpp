@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <signal.h>
+
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -90,13 +93,18 @@ std::string fileTimeText(const std::string& path) {
 }
 
 // A crash between creating a temporary file and renaming it leaves the temporary file
-// behind; the save it belonged to is either complete under its name or not written at all.
+// (⟨name⟩.tmp-⟨pid⟩) behind; the save it belonged to is either complete under its name or not
+// written at all. One whose process still runs belongs to another copy of the game saving
+// right now.
 void removeStaleTemporaries(Game& g, const std::string& folder, std::string_view prefix) {
   std::error_code ec;
   for (auto it = std::filesystem::directory_iterator(folder, ec);
        !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
     std::string name = it->path().filename().string();
-    if (name.rfind(prefix, 0) != 0 || name.find(".tmp-") == std::string::npos) continue;
+    size_t mark = name.rfind(".tmp-");
+    if (name.rfind(prefix, 0) != 0 || mark == std::string::npos) continue;
+    long pid = std::strtol(name.c_str() + mark + 5, nullptr, 10);
+    if (pid > 0 && pid != long(::getpid()) && (::kill(pid_t(pid), 0) == 0 || errno == EPERM)) continue;
     std::error_code rm;
     if (std::filesystem::remove(it->path(), rm)) diagLog(g, "removed the leftover " + it->path().string());
   }
@@ -133,10 +141,10 @@ std::optional<GoodBackup> newestGoodBackup(Game& g) {
 bool loadFrom(Game& g, const std::string& text, SaveReadResult* result) {
   newGameReset(g);
   *result = decodeSave(text, g.my);
-  if (!result->ok()) return false;
-  migrateSave(g);
+  if (result->ok()) migrateSave(g);
+  // Also when the player goes on with half a file: zeros past its end must still play.
   repairLoadedRecord(g);
-  return true;
+  return result->ok();
 }
 
 std::string brokenCopyPath(Game& g, const std::string& path) {
@@ -270,9 +278,9 @@ bool saveBackupByChance(Game& g, int32_t n) {
 }
 
 void saveOnClose(Game& g) {
-  if (g.shell.startupFailed) return;
-  save_game(g, 0);
-  saveBackupByChance(g, kBackupAtClose);
+  // A backup is a copy of a good save: after a failed one it could only replace an older good
+  // backup with what was not saved.
+  if (save_game(g, 0)) saveBackupByChance(g, kBackupAtClose);
 }
 
 void load_game(Game& g) {
@@ -283,7 +291,8 @@ void load_game(Game& g) {
   removeStaleTemporaries(g, g.dataDir.empty() ? "." : g.dataDir, kRecordLogName);
 
   const std::string path = saveFilePath(g, 0);
-  if (!std::filesystem::exists(path)) {
+  std::error_code missing;
+  if (!std::filesystem::exists(path, missing) && !missing) {
     newGameReset(g);
     save_game(g, 0);
     return;

@@ -45,7 +45,8 @@ std::string recordLogPath(const Game& g);  // ⟨data⟩/記録.txt
 bool save_game(Game& g, int32_t n);
 // A backup with a chance of one in ten (the dungeon entry and the window close).
 bool saveBackupByChance(Game& g, int32_t n);
-// The window closes: the normal save and, one time in ten, backup 4.
+// The window closes: the normal save and, one time in ten, backup 4 (only after a save that
+// succeeded).
 void saveOnClose(Game& g);
 // The names the shell calls: the normal save, and backup n.
 inline bool saveGame(Game& g) { return save_game(g, 0); }

@@ -289,13 +289,17 @@ TEST(SaveFile, BackupsByChanceComeAboutOneTimeInTen) {
 TEST(SaveFile, LeftoverTemporaryFilesAreClearedAtLoad) {
   test::TestGame t;
   fs::create_directories(saveFolder(t.g()));
-  writeText(saveFilePath(t.g(), 0) + ".tmp-123", "half a save");
-  writeText(saveFilePath(t.g(), 4) + ".tmp-9", "half a backup");
-  writeText(recordLogPath(t.g()) + ".tmp-77", "half a log");
+  // Process numbers above any the system hands out: those savers are gone.
+  writeText(saveFilePath(t.g(), 0) + ".tmp-999999123", "half a save");
+  writeText(saveFilePath(t.g(), 4) + ".tmp-999999009", "half a backup");
+  writeText(recordLogPath(t.g()) + ".tmp-999999077", "half a log");
   writeText(joinPath(saveFolder(t.g()), "notes.txt"), "the player's own file");
+  // A process that still runs may be another copy of the game in the middle of a save.
+  const std::string live = "my.dat.tmp-" + std::to_string(getppid());
+  writeText(joinPath(saveFolder(t.g()), live), "being written");
   load_game(t.g());
-  EXPECT_EQ(filesIn(saveFolder(t.g())), (std::vector<std::string>{"my.dat", "notes.txt"}));
-  EXPECT_FALSE(fs::exists(recordLogPath(t.g()) + ".tmp-77"));
+  EXPECT_EQ(filesIn(saveFolder(t.g())), (std::vector<std::string>{"my.dat", live, "notes.txt"}));
+  EXPECT_FALSE(fs::exists(recordLogPath(t.g()) + ".tmp-999999077"));
 }
 
 }  // namespace
