@@ -1,5 +1,6 @@
 #include "save/save_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstring>
@@ -18,16 +19,24 @@ bool isAscii(std::string_view s) {
   return true;
 }
 
+// Writes into a buffer it keeps larger than what is written, so that a number line is a
+// conversion and a store, not a chain of appends that each check the room left.
 class LineWriter {
  public:
   LineWriter(std::string& out, std::vector<SaveTextProblem>* problems)
-      : out_(out), problems_(problems) {}
+      : out_(out), problems_(problems) {
+    out_.resize(size_t(kSaveLineCount) * 6 + 64 * 1024);
+  }
+  ~LineWriter() { out_.resize(used_); }
 
   void num(const int32_t& x) {
-    char buf[16];
-    auto r = std::to_chars(buf, buf + sizeof buf, x);
-    out_.append(buf, r.ptr);
-    endLine();
+    room(kMaxNumberLine);
+    char* p = out_.data() + used_;
+    char* e = std::to_chars(p, p + kMaxNumberLine, x).ptr;
+    e[0] = '\r';
+    e[1] = '\n';
+    used_ += size_t(e + 2 - p);
+    ++line_;
   }
   void cardId(const int32_t& x) { num(x); }
   void unused() { num(kSaveLine2); }
@@ -44,25 +53,34 @@ class LineWriter {
   }
 
  private:
+  static constexpr size_t kMaxNumberLine = 16;  // "-2147483648\r\n" with room to spare
+
+  void room(size_t n) {
+    if (used_ + n > out_.size()) out_.resize(std::max(out_.size() * 2, used_ + n));
+  }
+  void put(std::string_view bytes) {
+    room(bytes.size() + 2);
+    std::memcpy(out_.data() + used_, bytes.data(), bytes.size());
+    used_ += bytes.size();
+    out_[used_++] = '\r';
+    out_[used_++] = '\n';
+    ++line_;
+  }
   void textLine(std::string_view s) {
     if (isAscii(s)) {
-      out_.append(s);
+      put(s);
     } else if (auto bytes = utf8ToCp932(s)) {
-      out_.append(*bytes);
+      put(*bytes);
     } else {
       Cp932Lossy lossy = utf8ToCp932Lossy(s);
-      out_.append(lossy.bytes);
       if (problems_) problems_->push_back({line_, lossy.replaced});
+      put(lossy.bytes);
     }
-    endLine();
-  }
-  void endLine() {
-    out_.append("\r\n", 2);
-    ++line_;
   }
 
   std::string& out_;
   std::vector<SaveTextProblem>* problems_;
+  size_t used_ = 0;
   int32_t line_ = 1;
 };
 
@@ -186,10 +204,10 @@ class LineReader {
 
 std::string encodeSave(const tmy& my, std::vector<SaveTextProblem>* problems) {
   std::string out;
-  // Most lines are one or two digits; reserving for a full save avoids regrowing.
-  out.reserve(size_t(kSaveLineCount) * 4 + 64 * 1024);
-  LineWriter w(out, problems);
-  visitSaveLines(w, my);
+  {
+    LineWriter w(out, problems);
+    visitSaveLines(w, my);
+  }
   return out;
 }
 
