@@ -1,6 +1,9 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(ENV{SDL_AUDIODRIVER} dummy)
+# The X and D-Bus client libraries that SDL's video brings up keep allocations to the end of
+# the process; leak checking of our own code is the other tests' business.
+set(ENV{ASAN_OPTIONS} "detect_leaks=0")
 set(ENV{XDG_CONFIG_HOME} ${WORK}/config)
 set(ENV{XDG_STATE_HOME} ${WORK}/state)
 execute_process(
