@@ -167,7 +167,8 @@ void corridor(Scene& s, Wall kind, Rgb wallCol, Rgb floorCol, bool water) {
       double ax = std::abs(dx) / 400, ay = std::abs(dy) / 300;
       bool side = ax > ay;
       double depth = 1.0 / std::max(0.04, side ? ax : ay);
-      double u = side ? dy / std::abs(dx) * 2 : dx / std::abs(dy) * 2;
+      // The vanishing point itself has no direction: take the middle of the texture.
+      double u = side ? dy / std::abs(dx) * 2 : (dy != 0 ? dx / std::abs(dy) * 2 : 0.0);
       Rgb base = side || dy < 0 ? wallCol : floorCol;
       double tex;
       if (kind == Wall::Cave) {
