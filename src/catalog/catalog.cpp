@@ -290,19 +290,9 @@ std::string abilityText(const titem& c) {
   return t;
 }
 
-// Battle-card touches of the finishing pass that depend on the books and the progress.
-struct BattleContext {
-  int32_t gateBonus = 0;
-  bool kaiki = false, nova = false, diva = false, maseiArrow = false;
-  bool cosmicSpear = false, breakerWhip = false, leftKing = false;
-  int32_t medalHeal = 0;
-  int32_t orbHeal[2] = {0, 0};  // action 600: items 6020–6024 flat, 6025–6029 by power
-  int32_t mndHeal[2] = {0, 0};  // action 602: items 6030–6034 flat, 6035–6039 by power
-  int32_t orbBonus = 0, mndBonus = 0, spirit = 0;
-};
-
-BattleContext battleContext(const Game& g) {
-  BattleContext b;
+// The battle cards' finishing reads nothing of the game but this.
+BattleCardInputs battleCardInputs(const Game& g) {
+  BattleCardInputs b;
   b.gateBonus = deep_dungeons(g, 8) + deep_dungeons(g, 11) + deep_dungeons(g, 14);
   auto held = [&](std::string_view name) { return book_count_of(g, name) >= 1; };
   b.kaiki = held("回帰の剣");
@@ -329,7 +319,7 @@ BattleContext battleContext(const Game& g) {
   return b;
 }
 
-void finishBattleCard(titem& c, const BattleContext& b) {
+void finishBattleCard(titem& c, const BattleCardInputs& b) {
   // Power bonus shown in the text only; the card's own power stays.
   const size_t hit = c.desc.find("命中:");
   if (hit != std::string::npos) {
@@ -383,27 +373,33 @@ void finishBattleCard(titem& c, const BattleContext& b) {
   }
 }
 
+// The finishing pass's first three steps for one named card: rarity shift, kind by id block
+// and the ability text.
+void finishCard(titem& c, int32_t id, int32_t shift) {
+  c.base_rarity = c.rarity;
+  c.rarity += shift;
+  if (id < 1000) c.kind = kKindDCard;
+  else if (id < 3000) c.kind = kKindBattle;
+  const std::string ability = c.kind == kKindGrowth ? std::string() : abilityText(c);
+  if (!ability.empty()) {
+    if (c.desc.empty()) c.desc = ability;
+    else c.desc += (c.kind == kKindTitle ? "→" : " / ") + ability;
+  }
+}
+
 void finishingPass(Game& g) {
   auto& cards = g.catalog.cards;
   const auto& shift = g.my.rarity_shift;
   for (int32_t id = 1; id < kCardCount; ++id) {
     titem& c = cards[size_t(id)];
-    if (c.name.empty()) continue;
-    c.base_rarity = c.rarity;
-    c.rarity += shift[size_t(id)];
-    if (id < 1000) c.kind = kKindDCard;
-    else if (id < 3000) c.kind = kKindBattle;
-    const std::string ability = c.kind == kKindGrowth ? std::string() : abilityText(c);
-    if (!ability.empty()) {
-      if (c.desc.empty()) c.desc = ability;
-      else c.desc += (c.kind == kKindTitle ? "→" : " / ") + ability;
-    }
+    if (!c.name.empty()) finishCard(c, id, shift[size_t(id)]);
   }
-  const BattleContext b = battleContext(g);
+  const BattleCardInputs b = battleCardInputs(g);
   for (int32_t id = 1000; id < 3000; ++id) {
     titem& c = cards[size_t(id)];
     if (!c.name.empty()) finishBattleCard(c, b);
   }
+  g.catalog.battleBuiltFrom = b;
 }
 
 bool hasBonus(const titem& c) {
@@ -442,6 +438,76 @@ void indexNames(CatalogState& cat) {
   }
 }
 
+// The titles' two id ranges.
+constexpr int32_t kTitleRanges[][2] = {{5500, 5999}, {6499, 6698}};
+
+bool inTitleRange(int32_t id) {
+  for (const auto& r : kTitleRanges) {
+    if (id >= r[0] && id <= r[1]) return true;
+  }
+  return false;
+}
+
+// With no table row among the titles, the title builder alone fills those ids and nothing
+// else of the build reads them before the index: they can be rebuilt on their own.
+bool titlesApart(const CardTable& table) {
+  for (const auto& r : kTitleRanges) {
+    for (int32_t id = r[0]; id <= r[1]; ++id) {
+      if (table.rowOf[size_t(id)] >= 0) return false;
+    }
+  }
+  return true;
+}
+
+CatalogInputs catalogInputs(const Game& g, const CardTable& table) {
+  CatalogInputs in;
+  in.capacity = book_capacity(g);
+  in.difficulty = g.books.play.difficulty;
+  for (const CardRow& row : table.rows) {
+    const int32_t e = row.base.element;
+    if (e >= 0 && e <= kElementCrystal) in.elementCounts[size_t(e)] += g.my.book_count[size_t(row.id)];
+    if (row.topLevel >= 0) in.levels.push_back(std::clamp(g.my.upgrade[size_t(row.id)], 0, row.topLevel));
+  }
+  in.rarityShift = g.my.rarity_shift;
+  in.sources = g.catalog.sources;
+  return in;
+}
+
+// The titles of a kept catalog, rebuilt as a full build rebuilds them: they follow counters
+// and owned titles that no input above covers, and an award rewrites their texts in place.
+// The name index is redone only when a title's name or its bonus changed.
+void rebuildTitles(Game& g) {
+  CatalogState& cat = g.catalog;
+  struct Was {
+    int32_t id;
+    std::string name;
+    bool bonus;
+  };
+  std::vector<Was> was;
+  for (int16_t id : cat.namedIds) {
+    if (!inTitleRange(id)) continue;
+    titem& c = cat.cards[size_t(id)];
+    was.push_back({id, std::move(c.name), hasBonus(c)});
+    assignKeepingPlacement(c, blankCard());
+  }
+  build_titles(g);
+  bool sameNames = true;
+  size_t n = 0;
+  for (const auto& r : kTitleRanges) {
+    for (int32_t id = r[0]; id <= r[1]; ++id) {
+      titem& c = cat.cards[size_t(id)];
+      if (c.name.empty()) continue;
+      finishCard(c, id, g.my.rarity_shift[size_t(id)]);
+      if (n >= was.size() || was[n].id != id || was[n].name != c.name ||
+          was[n].bonus != hasBonus(c)) {
+        sameNames = false;
+      }
+      ++n;
+    }
+  }
+  if (!sameNames || n != was.size()) indexNames(cat);
+}
+
 }  // namespace
 
 void build_catalog(Game& g) { build_catalog_from(g, cardTable()); }
@@ -449,24 +515,29 @@ void build_catalog(Game& g) { build_catalog_from(g, cardTable()); }
 void build_catalog_from(Game& g, const CardTable& table) {
   CatalogState& cat = g.catalog;
 
-  const int32_t capacity = book_capacity(g);
-  g.my.owned[kCardFoot] = capacity;
-  g.my.owned[kCardFinger] = capacity;
+  CatalogInputs in = catalogInputs(g, table);
+  g.my.owned[kCardFoot] = in.capacity;
+  g.my.owned[kCardFinger] = in.capacity;
+
+  const bool ownTable = &table == &cardTable();
+  if (ownTable && cat.reusable && in == cat.builtFrom) {
+    rebuildTitles(g);
+    // Worked out on the catalog as it stands, with the battle cards already finished: their
+    // finishing changes only texts before "命中:", lent hits, cast times and heal power,
+    // none of which the spirit, the bonuses or the name index read.
+    if (battleCardInputs(g) == cat.battleBuiltFrom) {
+      ++cat.builds;
+      return;
+    }
+  }
 
   // Blank what the last build named and the table does not fill (titles, borrowed names).
   for (int16_t id : cat.namedIds) {
     if (table.rowOf[size_t(id)] < 0) assignKeepingPlacement(cat.cards[size_t(id)], blankCard());
   }
 
-  std::array<int32_t, 11> elementCounts{};
-  for (int32_t e = 0; e <= kElementCrystal; ++e) elementCounts[size_t(e)] = 0;
-  for (const CardRow& row : table.rows) {
-    const int32_t e = row.base.element;
-    if (e >= 0 && e <= kElementCrystal) elementCounts[size_t(e)] += g.my.book_count[size_t(row.id)];
-  }
-
-  applyTableRows(g, table, elementCounts);
-  cat.cards[kCardFoot].rarity = capacity;
+  applyTableRows(g, table, in.elementCounts);
+  cat.cards[kCardFoot].rarity = in.capacity;
   buildGodMedals(g);
   buildEquipment(g);
   build_titles(g);
@@ -477,6 +548,8 @@ void build_catalog_from(Game& g, const CardTable& table) {
   // Names are final here: the finishing pass asks the index what the books hold.
   indexNames(cat);
   finishingPass(g);
+  cat.builtFrom = std::move(in);
+  cat.reusable = ownTable && titlesApart(table);
   if (cat.builds++ == 0) {
     for (const std::string& problem : checkCatalog(g)) diagLog(g, "card table: " + problem);
   }

@@ -174,9 +174,39 @@ struct CardSources {
   struct Enemy {
     std::string name;
     int32_t level = 0;
+    bool operator==(const Enemy&) const = default;
   };
   std::array<Enemy, 16> enemies;  // enemy numbers 48–63
   std::array<std::string, 21> guardians;  // dungeons 1–21
+  bool operator==(const CardSources&) const = default;
+};
+
+// Everything of the player's progress that the cards outside the title ranges are built from
+// (the battle cards' finishing aside). A build whose inputs equal the last build's keeps that
+// catalog instead of writing every record again: menus rebuild the catalog on every screen
+// change, and most screen changes change none of this.
+struct CatalogInputs {
+  int32_t capacity = 0;    // both books: card 1's rarity, the fillers' owned count
+  int32_t difficulty = 0;  // of the current run: the ghost prices
+  std::array<int32_t, 11> elementCounts{};  // book counts per element: the growing cards
+  std::vector<int32_t> levels;  // upgrade level of each table row that has levels, clamped
+  std::array<int32_t, kCardCount> rarityShift{};
+  CardSources sources;
+  bool operator==(const CatalogInputs&) const = default;
+};
+
+// What the battle cards' finishing reads: the shown power bonus, the lent hits and the heal
+// bonus. It follows the books, medals, lore books, healing bonuses and the player's spirit,
+// so it is worked out afresh on every build and compared as a whole.
+struct BattleCardInputs {
+  int32_t gateBonus = 0;
+  bool kaiki = false, nova = false, diva = false, maseiArrow = false;
+  bool cosmicSpear = false, breakerWhip = false, leftKing = false;
+  int32_t medalHeal = 0;
+  int32_t orbHeal[2] = {0, 0};  // action 600: items 6020–6024 flat, 6025–6029 by power
+  int32_t mndHeal[2] = {0, 0};  // action 602: items 6030–6034 flat, 6035–6039 by power
+  int32_t orbBonus = 0, mndBonus = 0, spirit = 0;
+  bool operator==(const BattleCardInputs&) const = default;
 };
 
 struct CatalogState {
@@ -189,11 +219,17 @@ struct CatalogState {
   // Named ids with any ability bonus: the derived statistics sum over these alone.
   std::vector<int16_t> bonusIds;
   int32_t builds = 0;
+  // The inputs of the last full build from the program's own card table; `reusable` is false
+  // until there is one, and after a build from any other table.
+  CatalogInputs builtFrom;
+  BattleCardInputs battleBuiltFrom;
+  bool reusable = false;
 };
 
 // Clears and fills the whole catalog from the card table for the player's upgrade levels,
 // rarity shifts and progress, then runs the finishing pass. Cheap enough to run on every
-// screen change; two builds from the same state give the same catalog.
+// screen change; two builds from the same state give the same catalog. When nothing it reads
+// has changed since the last build, the catalog stands and only the titles are rebuilt.
 void build_catalog(Game& g);
 
 // Read access to one card. Any id outside 0 … 6999 reads as an empty slot.
