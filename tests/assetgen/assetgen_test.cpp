@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const AssetSpec& spec(std::string_view name) {
+const AssetSpec& asset(std::string_view name) {
   static AssetSpec missing;
   for (const AssetSpec& a : allAssets()) {
     if (a.name == name) return a;
@@ -138,18 +138,18 @@ TEST(Generate, SameNameGivesTheSameBytesAndNamesDiffer) {
                            "pic03.bmp", "icon_fire.bmp", "card_b_ex.bmp", "trager4.bmp",
                            "coin.wav"}) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(renderAsset(spec(name)), renderAsset(spec(name)));
+    EXPECT_EQ(renderAsset(asset(name)), renderAsset(asset(name)));
   }
-  EXPECT_NE(renderAsset(spec("unit5.bmp")), renderAsset(spec("unit5e.bmp")));
-  EXPECT_NE(renderAsset(spec("hill.jpg")), renderAsset(spec("jungle.jpg")));
-  EXPECT_NE(renderAsset(spec("ken.wav")), renderAsset(spec("katan.wav")));
+  EXPECT_NE(renderAsset(asset("unit5.bmp")), renderAsset(asset("unit5e.bmp")));
+  EXPECT_NE(renderAsset(asset("hill.jpg")), renderAsset(asset("jungle.jpg")));
+  EXPECT_NE(renderAsset(asset("ken.wav")), renderAsset(asset("katan.wav")));
 }
 
 TEST(Generate, PicturesHaveTheListedSizeAndBlackKeyCorner) {
   for (const char* name : {"title.bmp", "0.jpg", "art01c.jpg", "card_heal.jpg", "unit0.bmp",
                            "e_22.bmp", "pet0.bmp", "pic01.bmp", "heart.bmp", "icon_key0.bmp",
                            "mon7.bmp", "card_yubi.bmp", "mizu.bmp", "death.bmp"}) {
-    const AssetSpec& a = spec(name);
+    const AssetSpec& a = asset(name);
     SCOPED_TRACE(name);
     std::string why;
     auto b = decodeImage(renderAsset(a), &why);
@@ -165,7 +165,7 @@ TEST(Generate, PicturesHaveTheListedSizeAndBlackKeyCorner) {
 }
 
 TEST(Generate, BmpFilesAre24BitBottomUp) {
-  std::vector<uint8_t> bmp = renderAsset(spec("e_5.bmp"));
+  std::vector<uint8_t> bmp = renderAsset(asset("e_5.bmp"));
   ASSERT_GE(bmp.size(), 54u);
   EXPECT_EQ(bmp[0], 'B');
   EXPECT_EQ(bmp[1], 'M');
@@ -195,7 +195,7 @@ TEST(Generate, EnemySpritesAreMirrorSymmetricAndNeverHoled) {
 
 TEST(Generate, BossSpritesAreBiggerOnScreen) {
   auto shown = [](const char* name) {
-    const AssetSpec& a = spec(name);
+    const AssetSpec& a = asset(name);
     return a.w * (isNaturalSizePicture(name) ? 1 : 2);
   };
   EXPECT_GT(shown("choco.bmp"), shown("unit0.bmp"));
@@ -219,7 +219,7 @@ TEST(Generate, EveryListedSoundAndPieceHasItsOwnRecipe) {
 TEST(Generate, WavFilesArePcmMonoAndStartAndEndOnSilence) {
   for (const char* name : {"1.wav", "ken.wav", "gameover.wav", "kaminari.wav", "coin_many_in.wav"}) {
     SCOPED_TRACE(name);
-    std::vector<uint8_t> w = renderAsset(spec(name));
+    std::vector<uint8_t> w = renderAsset(asset(name));
     ASSERT_GE(w.size(), 46u);
     EXPECT_EQ(std::string(w.begin(), w.begin() + 4), "RIFF");
     EXPECT_EQ(le32(w, 4), w.size() - 8);
@@ -262,7 +262,7 @@ TEST(Generate, MusicLoopsWithoutAJumpAndCarriesTheGaplessTag) {
 
 TEST(Generate, WritesTheGivenFilesAndLeavesUnchangedOnesAlone) {
   TempDir dir;
-  std::vector<AssetSpec> few = {spec("icon_fire.bmp"), spec("b.wav")};
+  std::vector<AssetSpec> few = {asset("icon_fire.bmp"), asset("b.wav")};
   std::string error;
   ASSERT_TRUE(generateAssets(dir.path, few, 2, &error)) << error;
   auto when = fs::last_write_time(dir.path / "cg" / "icon_fire.bmp");
@@ -276,7 +276,7 @@ TEST(Generate, AFileThatCannotBeWrittenFailsAndLeavesNoPartialFile) {
   // A folder squats on the final name, so the rename over it fails (root ignores permission
   // bits, so a read-only folder would not do).
   fs::create_directories(dir.path / "cg" / "icon_ice.bmp");
-  std::vector<AssetSpec> few = {spec("icon_fire.bmp"), spec("icon_ice.bmp")};
+  std::vector<AssetSpec> few = {asset("icon_fire.bmp"), asset("icon_ice.bmp")};
   std::string error;
   EXPECT_FALSE(generateAssets(dir.path, few, 1, &error));
   EXPECT_NE(error.find("icon_ice.bmp"), std::string::npos) << error;
@@ -291,7 +291,7 @@ TEST(Generate, AnOutputFolderThatCannotBeMadeFails) {
   fs::path file = dir.path / "not-a-folder";
   ASSERT_TRUE(writeFileAtomic(file.string(), std::string_view("x")));
   std::string error;
-  EXPECT_FALSE(generateAssets(file.string(), {spec("b.wav")}, 1, &error));
+  EXPECT_FALSE(generateAssets(file.string(), {asset("b.wav")}, 1, &error));
   EXPECT_FALSE(error.empty());
 
   fs::path tool = fs::path(vq::test::buildDir()) / "velquor-assets";

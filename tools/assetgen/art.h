@@ -8,14 +8,14 @@
 
 namespace vq::assetgen {
 
-Bitmap renderTitle(const AssetSpec& spec);
-Bitmap renderBackground(const AssetSpec& spec);
-Bitmap renderCardFace(const AssetSpec& spec);
-Bitmap renderSprite(const AssetSpec& spec);
-Bitmap renderPortrait(const AssetSpec& spec);
-Bitmap renderIcon(const AssetSpec& spec);
-Bitmap renderCardFrame(const AssetSpec& spec);
-Bitmap renderEventPicture(const AssetSpec& spec);
+Bitmap renderTitle(const AssetSpec& asset);
+Bitmap renderBackground(const AssetSpec& asset);
+Bitmap renderCardFace(const AssetSpec& asset);
+Bitmap renderSprite(const AssetSpec& asset);
+Bitmap renderPortrait(const AssetSpec& asset);
+Bitmap renderIcon(const AssetSpec& asset);
+Bitmap renderCardFrame(const AssetSpec& asset);
+Bitmap renderEventPicture(const AssetSpec& asset);
 
 // The picture cache keys transparency on the bottom-left pixel: pictures on black keep it
 // black whatever the artwork does near that corner.

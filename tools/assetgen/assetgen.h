@@ -9,11 +9,11 @@
 namespace vq::assetgen {
 
 // The picture of a picture asset (title, backgrounds, faces, sprites, icons, events).
-Bitmap renderPicture(const AssetSpec& spec);
+Bitmap renderPicture(const AssetSpec& asset);
 
 // The bytes of one asset file, in the format its name's extension says (.bmp 24-bit, .jpg,
-// .wav 16-bit PCM, .mp3). The same spec always gives the same bytes.
-std::vector<uint8_t> renderAsset(const AssetSpec& spec);
+// .wav 16-bit PCM, .mp3). The same asset always gives the same bytes.
+std::vector<uint8_t> renderAsset(const AssetSpec& asset);
 
 // Writes the given assets under outDir/cg and outDir/dat with `threads` workers. Every file
 // is written to a temporary name and renamed, so a failure never leaves a half-written file

@@ -567,9 +567,9 @@ void finish(Scene& s, double dim, double vig) {
 
 }  // namespace
 
-Bitmap renderBackground(const AssetSpec& spec) {
-  Scene s(nameHash(spec.name, 0xB6));
-  const std::string& n = spec.name;
+Bitmap renderBackground(const AssetSpec& asset) {
+  Scene s(nameHash(asset.name, 0xB6));
+  const std::string& n = asset.name;
   double dim = 0.8;
   if (n.starts_with("art01")) {
     int injury = n == "art01.jpg" ? 0 : n[5] - 'a' + 1;

@@ -297,12 +297,12 @@ const EventArt kArt[] = {
 
 }  // namespace
 
-Bitmap renderEventPicture(const AssetSpec& spec) {
-  Picture p(spec.w, spec.h);
-  Rng rng(nameHash(spec.name, 0xE7));
+Bitmap renderEventPicture(const AssetSpec& asset) {
+  Picture p(asset.w, asset.h);
+  Rng rng(nameHash(asset.name, 0xE7));
   bool found = false;
   for (const EventArt& a : kArt) {
-    if (spec.name == a.name) {
+    if (asset.name == a.name) {
       // The artwork is laid out on a 200-pixel square.
       a.paint(p, rng);
       found = true;

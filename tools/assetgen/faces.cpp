@@ -235,25 +235,25 @@ void plate(Picture& p, const std::string& name, Rng& r) {
 
 }  // namespace
 
-Bitmap renderCardFace(const AssetSpec& spec) {
-  Picture p(spec.w, spec.h);
-  Rng rng(nameHash(spec.name, 0xFACE));
-  Noise2 n(nameHash(spec.name, 0xF0));
+Bitmap renderCardFace(const AssetSpec& asset) {
+  Picture p(asset.w, asset.h);
+  Rng rng(nameHash(asset.name, 0xFACE));
+  Noise2 n(nameHash(asset.name, 0xF0));
   Motif motif = Motif::Emblem;
   double hue = rng.uniform(0, 360);
   bool known = false;
   for (const Word& w : kWords) {
-    if (!known && spec.name.find(w.word) != std::string::npos) {
+    if (!known && asset.name.find(w.word) != std::string::npos) {
       motif = w.motif, hue = w.hue, known = true;
     }
   }
-  if (!known && spec.name != "card.jpg") {
+  if (!known && asset.name != "card.jpg") {
     constexpr Motif generic[] = {Motif::Orb, Motif::Star, Motif::Crystal, Motif::Sword,
                                  Motif::Flame, Motif::Leaf, Motif::Drop, Motif::Bolt};
     motif = generic[rng.below(int(std::size(generic)))];
   }
   if (motif == Motif::Plate) {
-    plate(p, spec.name, rng);
+    plate(p, asset.name, rng);
   } else {
     Rgb field = hsv(hue, 0.55, 0.42), deep = hsv(hue + 20, 0.7, 0.14);
     for (int y = 0; y < p.h; ++y) {
@@ -270,13 +270,13 @@ Bitmap renderCardFace(const AssetSpec& spec) {
                 6, hsv(hue, 0.4, 0.8), 0.12);
     }
     Rgb motifCol = hsv(hue, 0.6, 0.9);
-    if (spec.name == "card_book1.jpg") motifCol = {120, 110, 130};  // a collectible not yet found
+    if (asset.name == "card_book1.jpg") motifCol = {120, 110, 130};  // a collectible not yet found
     drawMotif(p, motif, p.w / 2.0, p.h / 2.0, 1.0, motifCol, rng);
     // Dim the middle band a little, where the caption will be written.
     for (int y = p.h / 2 - 12; y < p.h / 2 + 12; ++y) {
       for (int x = 0; x < p.w; ++x) p.at(x, y) = scale(p.at(x, y), 0.85);
     }
-    if (spec.name == "card_book1.jpg") {
+    if (asset.name == "card_book1.jpg") {
       Mask q = textMask("?", FontFace::PGothic, 40, true);
       paintMask(p, q, int(p.w / 2.0 - q.w / 2.0), int(p.h / 2.0 - q.h / 2.0), {230, 220, 240});
     }
@@ -327,14 +327,14 @@ const Warrior kWarriors[19] = {
 
 }  // namespace
 
-Bitmap renderPortrait(const AssetSpec& spec) {
+Bitmap renderPortrait(const AssetSpec& asset) {
   int k = 0;
-  if (spec.name.size() >= 5) k = std::clamp(std::atoi(spec.name.c_str() + 3) - 1, 0, 18);
+  if (asset.name.size() >= 5) k = std::clamp(std::atoi(asset.name.c_str() + 3) - 1, 0, 18);
   const Warrior& w = kWarriors[k];
-  Picture p(spec.w, spec.h);
-  double cx = spec.w / 2.0;
+  Picture p(asset.w, asset.h);
+  double cx = asset.w / 2.0;
   double s = w.child ? 0.8 : 1.0;  // a child stands smaller
-  double top = spec.h - 122 * s;
+  double top = asset.h - 122 * s;
   auto Y = [&](double v) { return top + v * s; };
   if (w.cape) polygon(p, {{cx - 16, Y(30)}, {cx + 16, Y(30)}, {cx + 24, Y(110)}, {cx - 24, Y(110)}}, scale(w.cloth, 0.55));
   // Legs, body, arms.

@@ -24,29 +24,29 @@ bool endsWith(const std::string& s, std::string_view tail) { return s.ends_with(
 
 }  // namespace
 
-Bitmap renderPicture(const AssetSpec& spec) {
-  switch (spec.kind) {
-    case AssetKind::Title: return renderTitle(spec);
-    case AssetKind::Background: return renderBackground(spec);
-    case AssetKind::CardFace: return renderCardFace(spec);
+Bitmap renderPicture(const AssetSpec& asset) {
+  switch (asset.kind) {
+    case AssetKind::Title: return renderTitle(asset);
+    case AssetKind::Background: return renderBackground(asset);
+    case AssetKind::CardFace: return renderCardFace(asset);
     case AssetKind::Sprite:
-    case AssetKind::Spirit: return renderSprite(spec);
-    case AssetKind::Portrait: return renderPortrait(spec);
-    case AssetKind::Icon: return renderIcon(spec);
-    case AssetKind::CardFrame: return renderCardFrame(spec);
-    case AssetKind::EventPicture: return renderEventPicture(spec);
+    case AssetKind::Spirit: return renderSprite(asset);
+    case AssetKind::Portrait: return renderPortrait(asset);
+    case AssetKind::Icon: return renderIcon(asset);
+    case AssetKind::CardFrame: return renderCardFrame(asset);
+    case AssetKind::EventPicture: return renderEventPicture(asset);
     case AssetKind::Sound:
     case AssetKind::Music: break;
   }
   return {};
 }
 
-std::vector<uint8_t> renderAsset(const AssetSpec& spec) {
-  if (spec.kind == AssetKind::Sound) return renderSound(spec.name);
-  if (spec.kind == AssetKind::Music) return renderMusic(spec.name);
-  Bitmap b = renderPicture(spec);
-  if (endsWith(spec.name, ".jpg")) {
-    return encodeJpeg(b, spec.kind == AssetKind::CardFace ? kFaceQuality : kBackgroundQuality);
+std::vector<uint8_t> renderAsset(const AssetSpec& asset) {
+  if (asset.kind == AssetKind::Sound) return renderSound(asset.name);
+  if (asset.kind == AssetKind::Music) return renderMusic(asset.name);
+  Bitmap b = renderPicture(asset);
+  if (endsWith(asset.name, ".jpg")) {
+    return encodeJpeg(b, asset.kind == AssetKind::CardFace ? kFaceQuality : kBackgroundQuality);
   }
   return encodeBmp(b);
 }
@@ -76,12 +76,12 @@ bool generateAssets(const std::string& outDir, const std::vector<AssetSpec>& spe
     for (;;) {
       size_t i = next.fetch_add(1);
       if (i >= order.size() || failed) return;
-      const AssetSpec& spec = *order[i];
-      std::string path = joinPath(joinPath(outDir, assetFolder(spec.kind)), spec.name);
-      std::vector<uint8_t> bytes = renderAsset(spec);
+      const AssetSpec& asset = *order[i];
+      std::string path = joinPath(joinPath(outDir, assetFolder(asset.kind)), asset.name);
+      std::vector<uint8_t> bytes = renderAsset(asset);
       std::string why;
       if (bytes.empty()) {
-        why = "cannot encode " + spec.name;
+        why = "cannot encode " + asset.name;
       } else {
         auto old = readFileBytes(path);
         if (old && *old == bytes) continue;

@@ -174,11 +174,11 @@ Bitmap depthMark(int k) {
 
 }  // namespace
 
-Bitmap renderIcon(const AssetSpec& spec) {
+Bitmap renderIcon(const AssetSpec& asset) {
   for (const PixelIcon& icon : kElementIcons) {
-    if (spec.name == icon.name) return fromPixels(icon);
+    if (asset.name == icon.name) return fromPixels(icon);
   }
-  const std::string& n = spec.name;
+  const std::string& n = asset.name;
   Bitmap out;
   if (n.starts_with("mon")) {
     out = gateMark(std::stoi(n.substr(3)));
@@ -200,7 +200,7 @@ Bitmap renderIcon(const AssetSpec& spec) {
     s.line(9.5, 9.5, 11, 8, 1.2, {230, 190, 70});
     out = s.done();
   } else {
-    Small s(spec.w, spec.h);
+    Small s(asset.w, asset.h);
     if (n == "icon_ken.bmp") {
       s.line(3, 13, 12.5, 3.5, 2, {220, 230, 240});
       s.line(12.5, 3.5, 14, 2, 1, {255, 255, 255});
@@ -234,7 +234,7 @@ Bitmap renderIcon(const AssetSpec& spec) {
     } else {
       // An icon the table does not know: a coloured gem of its own.
       Rng r(nameHash(n));
-      s.disc(spec.w / 2.0, spec.h / 2.0, spec.w * 0.4, hsv(r.below(360), 0.6, 0.9), 0.6);
+      s.disc(asset.w / 2.0, asset.h / 2.0, asset.w * 0.4, hsv(r.below(360), 0.6, 0.9), 0.6);
     }
     out = s.done();
   }
@@ -261,8 +261,8 @@ void cardShape(Small& s, Rgb fill, Rgb border) {
 
 }  // namespace
 
-Bitmap renderCardFrame(const AssetSpec& spec) {
-  const std::string& n = spec.name;
+Bitmap renderCardFrame(const AssetSpec& asset) {
+  const std::string& n = asset.name;
   Small s(16, 16);
   auto emblemBoot = [&](Rgb c) {
     s.poly({{6, 5}, {9, 5}, {9, 10}, {12, 11}, {12, 13}, {6, 13}}, c);

@@ -139,11 +139,11 @@ Look guessLook(std::string_view name, bool boss) {
 
 }  // namespace
 
-Bitmap renderSprite(const AssetSpec& spec) {
+Bitmap renderSprite(const AssetSpec& asset) {
   Look look;
   bool found = false;
-  if (spec.kind == AssetKind::Spirit) {
-    int p = spec.name.size() > 3 ? spec.name[3] - '0' : 0;
+  if (asset.kind == AssetKind::Spirit) {
+    int p = asset.name.size() > 3 ? asset.name[3] - '0' : 0;
     auto [plan, hue] = kSpirits[size_t(std::clamp(p, 0, 9))];
     look.plan = plan;
     look.hue = hue;
@@ -151,20 +151,20 @@ Bitmap renderSprite(const AssetSpec& spec) {
     found = true;
   }
   for (const SpriteLook& s : kSprites) {
-    if (!found && spec.name == s.name) {
+    if (!found && asset.name == s.name) {
       look.plan = s.plan;
       look.hue = s.hue;
-      look.boss = spec.boss;
+      look.boss = asset.boss;
       look.variant = s.variant;
       found = true;
     }
   }
-  if (!found) look = guessLook(spec.name, spec.boss);
+  if (!found) look = guessLook(asset.name, asset.boss);
   // Cells of four screen pixels whatever the file's scale, so every sprite shares one
   // pixel size on screen; spirit beasts are small and use two.
-  int shownScale = isNaturalSizePicture(spec.name) ? 1 : 2;
-  int cell = spec.kind == AssetKind::Spirit ? 2 : std::max(1, 4 / shownScale);
-  Bitmap b = drawCreature(look, spec.w, spec.h, cell, nameHash(spec.name, 0x5B1));
+  int shownScale = isNaturalSizePicture(asset.name) ? 1 : 2;
+  int cell = asset.kind == AssetKind::Spirit ? 2 : std::max(1, 4 / shownScale);
+  Bitmap b = drawCreature(look, asset.w, asset.h, cell, nameHash(asset.name, 0x5B1));
   keyCorner(b);
   return b;
 }

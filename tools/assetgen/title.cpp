@@ -22,10 +22,10 @@ void sparkle(Picture& p, double x, double y, double len, const Rgb& c, double st
 
 }  // namespace
 
-Bitmap renderTitle(const AssetSpec& spec) {
-  Picture p(spec.w, spec.h);
-  Rng rng(nameHash(spec.name, 0x717));
-  const double cx = spec.w / 2.0, logoY = 165;
+Bitmap renderTitle(const AssetSpec& asset) {
+  Picture p(asset.w, asset.h);
+  Rng rng(nameHash(asset.name, 0x717));
+  const double cx = asset.w / 2.0, logoY = 165;
 
   // The starburst behind the name.
   for (int k = 0; k < 48; ++k) {
