@@ -1,6 +1,6 @@
-// Speed of the card catalog, the derived statistics and the books. The catalog is rebuilt on
-// every screen change and the statistics are recomputed wherever they are shown, so both run
-// on the interface thread many times a second.
+// Speed of the card catalog, the derived statistics and the books. The catalog is built on
+// every screen change (kept as it is when nothing it reads has changed) and the statistics are
+// recomputed wherever they are shown, so both run on the interface thread many times a second.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -39,6 +39,7 @@ struct Player {
 
 }  // namespace
 
+// A build from unchanged progress, as on most screen changes.
 static void BM_BuildCatalog(benchmark::State& state) {
   Player p;
   for (auto _ : state) {
@@ -47,6 +48,19 @@ static void BM_BuildCatalog(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BuildCatalog)->Unit(benchmark::kMicrosecond);
+
+// A build after progress that changes the cards (here an upgrade bought, then undone): every
+// record is written again.
+static void BM_BuildCatalogAfterProgress(benchmark::State& state) {
+  Player p;
+  Game& g = *p.game;
+  for (auto _ : state) {
+    g.my.upgrade[5] ^= 1;  // "星屑の足袋"
+    build_catalog(g);
+    benchmark::DoNotOptimize(g.catalog.cards[5].power);
+  }
+}
+BENCHMARK(BM_BuildCatalogAfterProgress)->Unit(benchmark::kMicrosecond);
 
 // Everything the status panel and a battle turn ask for.
 static void BM_AllDerivedStatistics(benchmark::State& state) {

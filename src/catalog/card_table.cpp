@@ -257,6 +257,14 @@ CardTable parseCardTable(std::string_view cards, std::string_view levels) {
   table.rowOf.fill(-1);
   parseCards(table, cards);
   parseLevels(table, levels);
+  for (const CardRow& row : table.rows) {
+    const int32_t e = row.base.element;
+    if (e >= 0 && e < int32_t(table.idsByElement.size())) {
+      table.idsByElement[size_t(e)].push_back(int16_t(row.id));
+    }
+    if (row.topLevel >= 0) table.leveled.emplace_back(int16_t(row.id), int16_t(row.topLevel));
+    table.growths.insert(table.growths.end(), row.growth.begin(), row.growth.end());
+  }
   return table;
 }
 

@@ -59,6 +59,12 @@ struct CardTable {
   std::vector<CardRow> rows;             // ascending id
   std::array<int16_t, kCardCount> rowOf;  // index into rows, −1 for ids the table leaves empty
   std::vector<std::string> errors;       // what could not be read, one line each
+  // What a build reads of the player for each row, gathered once so that working out whether
+  // anything changed does not walk the rows: ids by element (for the book counts per
+  // element), the rows with upgrade levels and every row's growing numbers, in table order.
+  std::array<std::vector<int16_t>, 11> idsByElement;
+  std::vector<std::pair<int16_t, int16_t>> leveled;  // id, top level
+  std::vector<ElementGrowth> growths;
 };
 
 const CardTable& cardTable();

@@ -45,8 +45,9 @@ bool contains(std::string_view s, std::string_view part) {
 
 // --- Building blocks of the build, in the order the build runs them. ----------------------
 
-void applyTableRows(Game& g, const CardTable& table, const std::array<int32_t, 11>& elementCounts) {
+void applyTableRows(Game& g, const CardTable& table, const std::vector<int32_t>& growth) {
   auto& cards = g.catalog.cards;
+  size_t grown = 0;  // the table's growing numbers, in the order `growth` lists them
   for (const CardRow& row : table.rows) {
     titem& c = cards[size_t(row.id)];
     assignKeepingPlacement(c, row.base);
@@ -57,9 +58,7 @@ void applyTableRows(Game& g, const CardTable& table, const std::array<int32_t, 1
       for (const FieldSet& s : lv.sets) c.*s.field = s.value;
       if (!lv.desc.empty()) desc = &lv.desc;
     }
-    for (const ElementGrowth& gr : row.growth) {
-      c.*gr.field += elementCounts[size_t(gr.element)] / gr.divisor;
-    }
+    for (const ElementGrowth& gr : row.growth) c.*gr.field += growth[grown++];
     desc->renderInto(c, c.desc);
   }
 }
@@ -463,13 +462,18 @@ CatalogInputs catalogInputs(const Game& g, const CardTable& table) {
   CatalogInputs in;
   in.capacity = book_capacity(g);
   in.difficulty = g.books.play.difficulty;
-  for (const CardRow& row : table.rows) {
-    const int32_t e = row.base.element;
-    if (e >= 0 && e <= kElementCrystal) in.elementCounts[size_t(e)] += g.my.book_count[size_t(row.id)];
-    if (row.topLevel >= 0) in.levels.push_back(std::clamp(g.my.upgrade[size_t(row.id)], 0, row.topLevel));
+  in.levels.reserve(table.leveled.size());
+  for (const auto& [id, top] : table.leveled) {
+    in.levels.push_back(std::clamp(g.my.upgrade[size_t(id)], 0, int32_t(top)));
   }
-  in.rarityShift = g.my.rarity_shift;
-  in.sources = g.catalog.sources;
+  std::array<int32_t, 11> elementCounts{};
+  for (size_t e = 0; e < elementCounts.size(); ++e) {
+    for (int16_t id : table.idsByElement[e]) elementCounts[e] += g.my.book_count[size_t(id)];
+  }
+  in.growth.reserve(table.growths.size());
+  for (const ElementGrowth& gr : table.growths) {
+    in.growth.push_back(elementCounts[size_t(gr.element)] / gr.divisor);
+  }
   return in;
 }
 
@@ -520,7 +524,8 @@ void build_catalog_from(Game& g, const CardTable& table) {
   g.my.owned[kCardFinger] = in.capacity;
 
   const bool ownTable = &table == &cardTable();
-  if (ownTable && cat.reusable && in == cat.builtFrom) {
+  if (ownTable && cat.reusable && in == cat.builtFrom &&
+      g.my.rarity_shift == cat.builtRarityShift && cat.sources == cat.builtSources) {
     rebuildTitles(g);
     // Worked out on the catalog as it stands, with the battle cards already finished: their
     // finishing changes only texts before "命中:", lent hits, cast times and heal power,
@@ -536,7 +541,7 @@ void build_catalog_from(Game& g, const CardTable& table) {
     if (table.rowOf[size_t(id)] < 0) assignKeepingPlacement(cat.cards[size_t(id)], blankCard());
   }
 
-  applyTableRows(g, table, in.elementCounts);
+  applyTableRows(g, table, in.growth);
   cat.cards[kCardFoot].rarity = in.capacity;
   buildGodMedals(g);
   buildEquipment(g);
@@ -549,6 +554,8 @@ void build_catalog_from(Game& g, const CardTable& table) {
   indexNames(cat);
   finishingPass(g);
   cat.builtFrom = std::move(in);
+  cat.builtRarityShift = g.my.rarity_shift;
+  cat.builtSources = cat.sources;
   cat.reusable = ownTable && titlesApart(table);
   if (cat.builds++ == 0) {
     for (const std::string& problem : checkCatalog(g)) diagLog(g, "card table: " + problem);

@@ -181,17 +181,15 @@ struct CardSources {
   bool operator==(const CardSources&) const = default;
 };
 
-// Everything of the player's progress that the cards outside the title ranges are built from
-// (the battle cards' finishing aside). A build whose inputs equal the last build's keeps that
-// catalog instead of writing every record again: menus rebuild the catalog on every screen
-// change, and most screen changes change none of this.
+// What of the player's progress the cards outside the title ranges are built from, the
+// rarity shifts and the battle cards' finishing aside. A build whose inputs all equal the last
+// build's keeps that catalog instead of writing every record again: menus rebuild the catalog
+// on every screen change, and most screen changes change none of this.
 struct CatalogInputs {
   int32_t capacity = 0;    // both books: card 1's rarity, the fillers' owned count
   int32_t difficulty = 0;  // of the current run: the ghost prices
-  std::array<int32_t, 11> elementCounts{};  // book counts per element: the growing cards
   std::vector<int32_t> levels;  // upgrade level of each table row that has levels, clamped
-  std::array<int32_t, kCardCount> rarityShift{};
-  CardSources sources;
+  std::vector<int32_t> growth;  // each growing number's increase: element count ÷ divisor
   bool operator==(const CatalogInputs&) const = default;
 };
 
@@ -219,9 +217,11 @@ struct CatalogState {
   // Named ids with any ability bonus: the derived statistics sum over these alone.
   std::vector<int16_t> bonusIds;
   int32_t builds = 0;
-  // The inputs of the last full build from the program's own card table; `reusable` is false
-  // until there is one, and after a build from any other table.
+  // What the last full build read; `reusable` is false until a build from the program's own
+  // card table, and after a build from any other.
   CatalogInputs builtFrom;
+  std::array<int32_t, kCardCount> builtRarityShift{};
+  CardSources builtSources;
   BattleCardInputs battleBuiltFrom;
   bool reusable = false;
 };
