@@ -1,6 +1,8 @@
 #include "catalog/catalog.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 
 #include "catalog/card_table.h"
 #include "catalog/titles.h"
@@ -15,10 +17,22 @@ namespace {
 
 constexpr int32_t kNameSlots = 8192;  // power of two, well above the ~2300 named cards
 
+// Eight bytes at a time: a build hashes every name, most of them several Japanese characters.
 uint32_t nameHash(std::string_view s) {
-  uint32_t h = 2166136261u;
-  for (char c : s) h = (h ^ uint8_t(c)) * 16777619u;
-  return h;
+  constexpr uint64_t kMul = 0xff51afd7ed558ccdull;
+  uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
+  size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    uint64_t w;
+    std::memcpy(&w, s.data() + i, 8);
+    h = (h ^ w) * kMul;
+    h ^= h >> 32;
+  }
+  uint64_t tail = 0;
+  std::memcpy(&tail, s.data() + i, s.size() - i);
+  h = (h ^ tail) * kMul;
+  h ^= h >> 29;
+  return uint32_t(h);
 }
 
 const titem& blankCard() {
@@ -251,42 +265,81 @@ void buildGrowthAndMaterials(Game& g) {
   material(kCardImmortalWater);
 }
 
-std::string abilityText(const titem& c) {
-  std::string t;
+// Any of the bonuses the ability text lists and the derived statistics add up.
+bool hasBonus(const titem& c) {
+  return (c.maxhp_bonus | c.maxmp_bonus | c.tp_rate_bonus | c.str_bonus | c.int_bonus |
+          c.vit_bonus | c.mnd_bonus | c.dex_bonus | c.agi_bonus | c.crit_bonus | c.guard_bonus |
+          c.sword_bonus | c.fang_bonus | c.whip_bonus | c.spear_bonus | c.gun_bonus |
+          c.bow_bonus | c.magic_bonus | c.drain_bonus | c.slip_bonus | c.summon_bonus |
+          c.orb_heal_bonus | c.mnd_heal_bonus | c.score_bonus) != 0;
+}
+
+void appendNumber(std::string& t, int32_t v) {
+  char digits[12];
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, v);
+  t.append(digits, size_t(end - digits));
+}
+
+// Appends the ability text of a card to `t`.
+void appendAbilityText(const titem& c, std::string& t) {
   if (c.is_ranged >= 1) t += "<遠隔> ";
-  struct Core {
-    const char* label;
-    int32_t titem::*field;
-  };
-  static constexpr Core kCore[] = {
-      {"MaxHP ", &titem::maxhp_bonus}, {"MaxMP ", &titem::maxmp_bonus},
-      {"TP上昇率 ", &titem::tp_rate_bonus}, {"STR ", &titem::str_bonus},
-      {"VIT ", &titem::vit_bonus},     {"DEX ", &titem::dex_bonus},
-      {"AGI ", &titem::agi_bonus},     {"INT ", &titem::int_bonus},
-      {"MND ", &titem::mnd_bonus},
-  };
-  for (const Core& k : kCore) {
-    if (c.*k.field > 0) t += k.label + std::to_string(c.*k.field) + " ";
+  if (hasBonus(c)) {
+    struct Core {
+      const char* label;
+      int32_t titem::*field;
+    };
+    static constexpr Core kCore[] = {
+        {"MaxHP ", &titem::maxhp_bonus}, {"MaxMP ", &titem::maxmp_bonus},
+        {"TP上昇率 ", &titem::tp_rate_bonus}, {"STR ", &titem::str_bonus},
+        {"VIT ", &titem::vit_bonus},     {"DEX ", &titem::dex_bonus},
+        {"AGI ", &titem::agi_bonus},     {"INT ", &titem::int_bonus},
+        {"MND ", &titem::mnd_bonus},
+    };
+    for (const Core& k : kCore) {
+      if (c.*k.field > 0) {
+        t += k.label;
+        appendNumber(t, c.*k.field);
+        t += ' ';
+      }
+    }
+    for (const Core& k : kCore) {
+      if (c.*k.field < 0) {
+        t += k.label;
+        appendNumber(t, c.*k.field);
+        t += ' ';
+      }
+    }
+    static constexpr Core kWeapon[] = {
+        {"剣威力+", &titem::sword_bonus},     {"牙威力+", &titem::fang_bonus},
+        {"鞭威力+", &titem::whip_bonus},      {"魔法威力+", &titem::magic_bonus},
+        {"吸血威力+", &titem::drain_bonus},   {"ｽﾘｯﾌﾟ威力+", &titem::slip_bonus},
+        {"召喚威力+", &titem::summon_bonus},  {"玉回復+", &titem::orb_heal_bonus},
+        {"精神依存回復+", &titem::mnd_heal_bonus}, {"銃威力+", &titem::gun_bonus},
+        {"弓威力+", &titem::bow_bonus},       {"槍威力+", &titem::spear_bonus},
+        {"入手点+", &titem::score_bonus},
+    };
+    for (const Core& k : kWeapon) {
+      if (c.*k.field != 0) {
+        t += k.label;
+        appendNumber(t, c.*k.field);
+      }
+    }
+    if (c.crit_bonus != 0) {
+      t += "ｸﾘﾃｨｶﾙ ";
+      appendNumber(t, c.crit_bonus);
+      t += ' ';
+    }
+    if (c.guard_bonus != 0) {
+      t += "ｶﾞｰﾄﾞ ";
+      appendNumber(t, c.guard_bonus);
+      t += ' ';
+    }
   }
-  for (const Core& k : kCore) {
-    if (c.*k.field < 0) t += k.label + std::to_string(c.*k.field) + " ";
+  if (c.kind == kKindTitle && c.ap_cost != 0) {
+    t += "AP ";
+    appendNumber(t, c.ap_cost);
+    t += ' ';
   }
-  static constexpr Core kWeapon[] = {
-      {"剣威力+", &titem::sword_bonus},     {"牙威力+", &titem::fang_bonus},
-      {"鞭威力+", &titem::whip_bonus},      {"魔法威力+", &titem::magic_bonus},
-      {"吸血威力+", &titem::drain_bonus},   {"ｽﾘｯﾌﾟ威力+", &titem::slip_bonus},
-      {"召喚威力+", &titem::summon_bonus},  {"玉回復+", &titem::orb_heal_bonus},
-      {"精神依存回復+", &titem::mnd_heal_bonus}, {"銃威力+", &titem::gun_bonus},
-      {"弓威力+", &titem::bow_bonus},       {"槍威力+", &titem::spear_bonus},
-      {"入手点+", &titem::score_bonus},
-  };
-  for (const Core& k : kWeapon) {
-    if (c.*k.field != 0) t += k.label + std::to_string(c.*k.field);
-  }
-  if (c.crit_bonus != 0) t += "ｸﾘﾃｨｶﾙ " + std::to_string(c.crit_bonus) + " ";
-  if (c.guard_bonus != 0) t += "ｶﾞｰﾄﾞ " + std::to_string(c.guard_bonus) + " ";
-  if (c.kind == kKindTitle && c.ap_cost != 0) t += "AP " + std::to_string(c.ap_cost) + " ";
-  return t;
 }
 
 // The battle cards' finishing reads nothing of the game but this.
@@ -373,25 +426,31 @@ void finishBattleCard(titem& c, const BattleCardInputs& b) {
 }
 
 // The finishing pass's first three steps for one named card: rarity shift, kind by id block
-// and the ability text.
-void finishCard(titem& c, int32_t id, int32_t shift) {
+// and the ability text (`ability` is a buffer the caller reuses from card to card).
+void finishCard(titem& c, int32_t id, int32_t shift, std::string& ability) {
   c.base_rarity = c.rarity;
   c.rarity += shift;
   if (id < 1000) c.kind = kKindDCard;
   else if (id < 3000) c.kind = kKindBattle;
-  const std::string ability = c.kind == kKindGrowth ? std::string() : abilityText(c);
-  if (!ability.empty()) {
-    if (c.desc.empty()) c.desc = ability;
-    else c.desc += (c.kind == kKindTitle ? "→" : " / ") + ability;
+  if (c.kind == kKindGrowth) return;
+  ability.clear();
+  appendAbilityText(c, ability);
+  if (ability.empty()) return;
+  if (c.desc.empty()) {
+    c.desc = ability;
+  } else {
+    c.desc += c.kind == kKindTitle ? "→" : " / ";
+    c.desc += ability;
   }
 }
 
 void finishingPass(Game& g) {
   auto& cards = g.catalog.cards;
   const auto& shift = g.my.rarity_shift;
+  std::string ability;
   for (int32_t id = 1; id < kCardCount; ++id) {
     titem& c = cards[size_t(id)];
-    if (!c.name.empty()) finishCard(c, id, shift[size_t(id)]);
+    if (!c.name.empty()) finishCard(c, id, shift[size_t(id)], ability);
   }
   const BattleCardInputs b = battleCardInputs(g);
   for (int32_t id = 1000; id < 3000; ++id) {
@@ -399,21 +458,6 @@ void finishingPass(Game& g) {
     if (!c.name.empty()) finishBattleCard(c, b);
   }
   g.catalog.battleBuiltFrom = b;
-}
-
-bool hasBonus(const titem& c) {
-  static constexpr int32_t titem::*kBonuses[] = {
-      &titem::maxhp_bonus,  &titem::maxmp_bonus,    &titem::tp_rate_bonus,  &titem::str_bonus,
-      &titem::int_bonus,    &titem::vit_bonus,      &titem::mnd_bonus,      &titem::dex_bonus,
-      &titem::agi_bonus,    &titem::crit_bonus,     &titem::guard_bonus,    &titem::sword_bonus,
-      &titem::fang_bonus,   &titem::whip_bonus,     &titem::spear_bonus,    &titem::gun_bonus,
-      &titem::bow_bonus,    &titem::magic_bonus,    &titem::drain_bonus,    &titem::slip_bonus,
-      &titem::summon_bonus, &titem::orb_heal_bonus, &titem::mnd_heal_bonus, &titem::score_bonus,
-  };
-  for (int32_t titem::*f : kBonuses) {
-    if (c.*f != 0) return true;
-  }
-  return false;
 }
 
 void indexNames(CatalogState& cat) {
@@ -497,11 +541,12 @@ void rebuildTitles(Game& g) {
   build_titles(g);
   bool sameNames = true;
   size_t n = 0;
+  std::string ability;
   for (const auto& r : kTitleRanges) {
     for (int32_t id = r[0]; id <= r[1]; ++id) {
       titem& c = cat.cards[size_t(id)];
       if (c.name.empty()) continue;
-      finishCard(c, id, g.my.rarity_shift[size_t(id)]);
+      finishCard(c, id, g.my.rarity_shift[size_t(id)], ability);
       if (n >= was.size() || was[n].id != id || was[n].name != c.name ||
           was[n].bonus != hasBonus(c)) {
         sameNames = false;
