@@ -65,6 +65,21 @@ void BM_BuildMenuAndLayout(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildMenuAndLayout)->Unit(benchmark::kMicrosecond);
 
+// A card put into the book and taken out again between builds, as the book editor's clicks
+// do: the catalog stays unless the card changes what the cards are built from.
+void BM_BuildMenuAfterBookEdit(benchmark::State& state) {
+  BookEditor b;
+  Game& g = *b.game;
+  for (auto _ : state) {
+    g.my.book_count[2] ^= 1;
+    buildMenu(g);
+    clearMenuPlacement(g);
+    layoutScreen(g);
+    benchmark::DoNotOptimize(g.menu.laidOut);
+  }
+}
+BENCHMARK(BM_BuildMenuAfterBookEdit)->Unit(benchmark::kMicrosecond);
+
 // The same without the card catalog's rebuild that every menu build starts with: the rows'
 // own share.
 void BM_MenuRowsAndLayout(benchmark::State& state) {
