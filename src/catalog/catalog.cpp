@@ -29,7 +29,7 @@ uint32_t nameHash(std::string_view s) {
     h ^= h >> 32;
   }
   uint64_t tail = 0;
-  std::memcpy(&tail, s.data() + i, s.size() - i);
+  if (i < s.size()) std::memcpy(&tail, s.data() + i, s.size() - i);
   h = (h ^ tail) * kMul;
   h ^= h >> 29;
   return uint32_t(h);
@@ -572,9 +572,9 @@ void build_catalog_from(Game& g, const CardTable& table) {
   if (ownTable && cat.reusable && in == cat.builtFrom &&
       g.my.rarity_shift == cat.builtRarityShift && cat.sources == cat.builtSources) {
     rebuildTitles(g);
-    // Worked out on the catalog as it stands, with the battle cards already finished: their
-    // finishing changes only texts before "命中:", lent hits, cast times and heal power,
-    // none of which the spirit, the bonuses or the name index read.
+    // Worked out on the catalog as it stands, its battle cards already finished. Finishing a
+    // battle card changes only its text (in front of it or of "命中:"), its hits, its cast
+    // time and its heal power; the name index, the bonuses and the spirit read none of these.
     if (battleCardInputs(g) == cat.battleBuiltFrom) {
       ++cat.builds;
       return;

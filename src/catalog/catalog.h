@@ -63,7 +63,8 @@ constexpr int32_t kGrowthMaxAp = 2;
 constexpr int32_t kGrowthMaxHp = 3;
 
 // One card of the catalog. The numbers are the card's as built for the player's current
-// upgrade levels and progress; nothing but the builder writes them.
+// upgrade levels and progress; nothing but the builder writes them (a build from unchanged
+// progress keeps the records as they stand).
 struct titem {
   std::string tool_name;  // action cards 279–289: the tool that performs the action
   std::string hit_sound;
