@@ -33,8 +33,10 @@ bool sameCatalog(const Game& kept, const Game& fresh) {
     const titem& a = card(kept, id);
     const titem& b = card(fresh, id);
     const std::pair<std::string_view, std::string titem::*> texts[] = {
-        {"tool_name", &titem::tool_name}, {"hit_sound", &titem::hit_sound},
-        {"pic_file", &titem::pic_file},   {"name", &titem::name},
+        {"tool_name", &titem::tool_name},
+        {"hit_sound", &titem::hit_sound},
+        {"pic_file", &titem::pic_file},
+        {"name", &titem::name},
         {"desc", &titem::desc}};
     for (const auto& [field, f] : texts) {
       if (a.*f != b.*f && !differ(id, field, a.*f, b.*f)) return false;
@@ -181,9 +183,9 @@ TEST(CatalogRefresh, MenuBuildGivesTheFreshCatalogAfterEveryKindOfProgress) {
        }},
       {"a build from another table in between",
        [](Game& g) {
-         const CardTable other = parseCardTable(
-             "id\tname\taction\tpower\tdesc\n1000\t指\t100\t2\t物理攻撃:{power}\n",
-             "id\tlevel\tsets\tdesc\n");
+         const CardTable other =
+             parseCardTable("id\tname\taction\tpower\tdesc\n1000\t指\t100\t2\t物理攻撃:{power}\n",
+                            "id\tlevel\tsets\tdesc\n");
          build_catalog_from(g, other);
        }},
       {"back to where the game began",
