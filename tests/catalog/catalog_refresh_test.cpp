@@ -82,8 +82,10 @@ struct Step {
 // The comparison covers every field of the record: a field added to titem must join the list
 // of numeric fields (or the texts above), or a stale value in it would go unseen.
 TEST(CatalogRefresh, ComparisonCoversEveryField) {
-  EXPECT_EQ(sizeof(titem), 5 * sizeof(std::string) +
-                               (cardIntFields().size() + kPlacementFields) * sizeof(int32_t));
+  const size_t fields =
+      5 * sizeof(std::string) + (cardIntFields().size() + kPlacementFields) * sizeof(int32_t);
+  const size_t align = alignof(titem);
+  EXPECT_EQ(sizeof(titem), (fields + align - 1) / align * align);
 }
 
 TEST(CatalogRefresh, MenuBuildGivesTheFreshCatalogAfterEveryKindOfProgress) {
