@@ -129,17 +129,26 @@ struct Reader {
   }
 };
 
+// The next line of a table that holds data: blank lines and '#' comments are passed over,
+// a CRLF ending is taken as LF. Counts every line read, for the error messages.
+bool nextTableLine(std::string_view text, size_t& pos, int32_t& lineNo, std::string_view& line) {
+  while (pos < text.size()) {
+    size_t nl = text.find('\n', pos);
+    line = text.substr(pos, nl == std::string_view::npos ? nl : nl - pos);
+    pos = nl == std::string_view::npos ? text.size() : nl + 1;
+    ++lineNo;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (!line.empty() && line.front() != '#') return true;
+  }
+  return false;
+}
+
 void parseCards(CardTable& table, std::string_view text) {
   Reader r{table, "cards.tsv"};
   std::vector<std::string_view> header;
   size_t pos = 0;
-  while (pos < text.size()) {
-    size_t nl = text.find('\n', pos);
-    std::string_view line = text.substr(pos, nl == std::string_view::npos ? nl : nl - pos);
-    pos = nl == std::string_view::npos ? text.size() : nl + 1;
-    ++r.lineNo;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty() || line.front() == '#') continue;
+  std::string_view line;
+  while (nextTableLine(text, pos, r.lineNo, line)) {
     std::vector<std::string_view> cols = splitTabs(line);
     if (header.empty()) {
       header = cols;
@@ -185,13 +194,8 @@ void parseLevels(CardTable& table, std::string_view text) {
   Reader r{table, "cards.tsv [levels]"};
   bool header = true;
   size_t pos = 0;
-  while (pos < text.size()) {
-    size_t nl = text.find('\n', pos);
-    std::string_view line = text.substr(pos, nl == std::string_view::npos ? nl : nl - pos);
-    pos = nl == std::string_view::npos ? text.size() : nl + 1;
-    ++r.lineNo;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty() || line.front() == '#') continue;
+  std::string_view line;
+  while (nextTableLine(text, pos, r.lineNo, line)) {
     if (header) {  // id, level, sets, desc
       header = false;
       continue;
