@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -229,12 +230,23 @@ int runWindow(const Options& o, const std::string& programDir) {
   return 0;
 }
 
+// Pictures and sounds sit beside the program in a portable copy (and in the build tree); an
+// installed copy keeps them in ../share/velquor relative to the program, never the working
+// directory.
+std::string findProgramDir() {
+  std::string exe = vq::executableDir();
+  if (std::filesystem::is_directory(vq::joinPath(exe, "cg"))) return exe;
+  std::string installed = vq::joinPath(exe, "../share/velquor");
+  if (std::filesystem::is_directory(vq::joinPath(installed, "cg"))) return installed;
+  return exe;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Options o;
   int rc = parseOptions(argc, argv, o);
   if (rc >= 0) return rc;
-  std::string programDir = vq::executableDir();
+  std::string programDir = findProgramDir();
   return o.headless ? runHeadless(o, programDir) : runWindow(o, programDir);
 }

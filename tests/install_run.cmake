@@ -1,0 +1,30 @@
+file(REMOVE_RECURSE ${WORK})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${WORK}/prefix
+                RESULT_VARIABLE rc OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed (${rc})")
+endif()
+set(share ${WORK}/prefix/share)
+execute_process(COMMAND ${DFV} ${share}/applications/org.velquor.Velquor.desktop RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "desktop-file-validate failed")
+endif()
+execute_process(COMMAND ${ASCLI} validate --no-net ${share}/metainfo/org.velquor.Velquor.metainfo.xml
+                RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "appstreamcli validate failed")
+endif()
+foreach(f icons/hicolor/scalable/apps/org.velquor.Velquor.svg velquor/cg/title.bmp velquor/dat/1.wav)
+  if(NOT EXISTS ${share}/${f})
+    message(FATAL_ERROR "not installed: ${f}")
+  endif()
+endforeach()
+# Play the installed game from another folder: the title needs the installed pictures.
+file(MAKE_DIRECTORY ${WORK}/elsewhere)
+file(WRITE ${WORK}/elsewhere/title.vqs "tick 2\nclick 400 300\ntick 1\nclick 400 300\ntick 5\nexpect-screen 5\nquit\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_DATA_HOME=${WORK}/xdg-data XDG_STATE_HOME=${WORK}/xdg-state
+                        ${WORK}/prefix/bin/velquor --headless --seed 1 --script title.vqs
+                WORKING_DIRECTORY ${WORK}/elsewhere RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the installed game did not reach its title menu")
+endif()
