@@ -1,10 +1,21 @@
-# Plays one script in a fresh data folder with a fixed seed. Relative paths in the script
-# (shots) land in that folder, build/e2e-work/<script>/, to be looked at after a run.
+# Plays one script (SCRIPT), or every script of a folder in name order (SEQUENCE), in a fresh
+# data folder with a fixed seed. Relative paths in a script (shots) land in that folder,
+# build/e2e-work/<name>/, to be looked at after a run.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${GAME} --headless --seed 1 --data ${WORK} --script ${SCRIPT} ${EXTRA}
-                WORKING_DIRECTORY ${WORK}
-                RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "script ${SCRIPT} failed (exit ${rc})")
+if(SEQUENCE)
+  file(GLOB scripts ${SEQUENCE}/*.vqs)
+  list(SORT scripts)
+else()
+  set(scripts ${SCRIPT})
 endif()
+set(seed 1)
+foreach(script IN LISTS scripts)
+  execute_process(COMMAND ${GAME} --headless --seed ${seed} --data ${WORK} --script ${script} ${EXTRA}
+                  WORKING_DIRECTORY ${WORK}
+                  RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "script ${script} failed (exit ${rc})")
+  endif()
+  math(EXPR seed "${seed} + 1")
+endforeach()
