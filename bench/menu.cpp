@@ -10,9 +10,9 @@
 #include "game.h"
 #include "platform/headless_platform.h"
 #include "shell/shell.h"
-#include "town/menu.h"
-#include "town/menu_build.h"
-#include "town/progress_flags.h"
+#include "menu/menu.h"
+#include "menu/build.h"
+#include "character/progress_flags.h"
 
 namespace vq {
 namespace {
@@ -34,9 +34,9 @@ struct BookEditor {
     g.my.progressFlags[kFlagSortedView] = 1;
     g.my.progressFlags[kFlagBookManage] = 1;
     switchScreen(g, smBookEdit);
-    g.menu.list.kind = 1;
-    g.menu.list.editedBook = 1;
-    g.menu.list.nextPage = 1;
+    g.list.kind = 1;
+    g.list.editedBook = 1;
+    g.list.nextPage = 1;
     // A full page: 23 cards, each with copies owned and in the book.
     int32_t placed = 0;
     for (int32_t id = 1; id < kCardCount && placed < kListPageRows; ++id) {

@@ -7,6 +7,7 @@
 #include "character/books.h"
 #include "character/player.h"
 #include "dungeon/run.h"
+#include "menu/menu.h"
 #include "online/transport.h"
 #include "render/composition.h"
 #include "save/save_file.h"
@@ -17,7 +18,7 @@
 #include "shell/name_entry.h"
 #include "shell/shell.h"
 #include "shell/story_queue.h"
-#include "town/menu.h"
+#include "town/card_list.h"
 
 namespace vq {
 
@@ -49,6 +50,7 @@ struct Game {
   tmy my;
   BookState books;
   MenuState menu;
+  CardListState list;  // the open card list of the town's screens
   TDungeonRun run;
   OnlineState online;
   SaveState save;

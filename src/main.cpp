@@ -17,7 +17,7 @@
 #include "shell/main_loop.h"
 #include "shell/script.h"
 #include "shell/shell.h"
-#include "town/visible_entries.h"
+#include "menu/visible_entries.h"
 #include "ui/controls_demo.h"
 
 namespace {

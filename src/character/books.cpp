@@ -6,6 +6,7 @@
 
 #include "catalog/catalog.h"
 #include "catalog/vocabulary.h"
+#include "character/progress.h"
 #include "game.h"
 #include "shell/assets.h"
 #include "shell/effect_kinds.h"
@@ -17,7 +18,6 @@ namespace vq {
 namespace {
 
 constexpr int32_t kCardMobius = 946;  // "メビウスの幻影": vanishes when discarded from the D hand
-constexpr int32_t kCounterBookExhausted = 105;
 
 bool isBattleKind(int32_t kind) { return kind == kBookBattle; }
 
@@ -52,7 +52,7 @@ bool placeInHand(Game& g, int32_t kind, int32_t id) {
 void exhaustDBook(Game& g) {
   playSound(g, "kaminari.wav");
   addEffect(g, 300, 250, fxBigText, "ブック枯渇");
-  ++g.my.statCounters[kCounterBookExhausted];
+  addCounter(g, kCounterBookExhausted);
   g.books.dBookExhausted = 1;
 }
 
@@ -130,7 +130,7 @@ void build_book(Game& g, int32_t kind) {
   playSound(g, "card.wav");
 }
 
-void draw(Game& g, int32_t kind) {
+void drawCard(Game& g, int32_t kind) {
   if (g.run.dungeon == 0) return;  // only inside a dungeon
   kind = isBattleKind(kind) ? kBookBattle : kBookD;
   TBook& book = bookOf(g, kind);
@@ -191,7 +191,7 @@ void draw_to_eight(Game& g, int32_t kind, int32_t n) {
   }
   const int32_t exhaustedBefore = g.books.dBookExhausted;
   for (int32_t i = 0; i < n; ++i) {
-    draw(g, kind);
+    drawCard(g, kind);
     // An exhausted D.Book ends the run once; further draws would only repeat it.
     if (g.books.dBookExhausted != exhaustedBefore || g.books.battleBookLost) break;
   }

@@ -67,7 +67,7 @@ THand& handOf(Game& g, int32_t kind);
 // Empties the book and its discard pile, fills it from the book counts (less the cards in
 // the hand) and shuffles it. Fills what the counts allow when they fall short.
 void build_book(Game& g, int32_t kind);
-void draw(Game& g, int32_t kind);
+void drawCard(Game& g, int32_t kind);
 void draw_named(Game& g, int32_t kind, std::string_view name);
 void draw_to_eight(Game& g, int32_t kind, int32_t n);
 void discard(Game& g, int32_t kind, int32_t slot);

@@ -20,9 +20,6 @@ constexpr int32_t kRegistrationCount = 2000;
 constexpr int32_t kLeagueCount = 10;
 constexpr int32_t kExtraListCount = 20;
 
-// Entries of `progressFlags` that this folder relies on.
-constexpr int32_t kFlagRunScore = 124;  // the score counter of the current run
-
 // Entries of `equip` (the order the save file numbers them in) and their slot codes.
 constexpr int32_t kEquipFinger = 0;
 constexpr int32_t kEquipShoulders = 1;

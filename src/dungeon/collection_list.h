@@ -3,8 +3,10 @@
 namespace vq {
 
 struct Game;
+struct Bitmap;
 
-// Stub until the dungeon collection list arrives: the card collection state of screen 27.
-inline void drawCollectionList(Game&) {}
+// Stub until the dungeon collection list arrives: the card collection of the dungeon the
+// catalogue shows (screen smCatalogueDungeon).
+inline void drawCollectionList(const Game&, Bitmap&) {}
 
 }  // namespace vq

@@ -16,8 +16,8 @@
 #include "shell/colour.h"
 #include "shell/input.h"
 #include "shell/story_queue.h"
-#include "town/card_edit.h"
-#include "town/pending_calls.h"
+#include "town/card_list.h"
+#include "character/wallet.h"
 
 namespace vq {
 
@@ -97,7 +97,7 @@ struct NameColour {
 NameColour nameColour(const Game& g, int32_t id, TScreenMode screen) {
   const titem& c = card(g, id);
   const tmy& my = g.my;
-  const bool selected = g.menu.list.selectedCard == id;
+  const bool selected = g.list.selectedCard == id;
   Colour col = c.kind == kKindDCard ? (selected ? 0x99CCFF : 0x666699) : (selected ? 0x99FF99 : 0x669966);
   const int32_t recent = my.gain_mark[size_t(id)];
   if (recent == 1) col = shiftColour(col, 40);
@@ -165,7 +165,7 @@ void drawRow(Game& g, int32_t id) {
   const int32_t mx = g.input.mouseX, mY = g.input.mouseY;
   const bool hovered = mx >= x && mx <= x + kHoverWidth && mY >= y && mY <= y + kHoverHeight;
   if (hovered) {
-    g.menu.list.hoveredCard = id;
+    g.list.hoveredCard = id;
     back = statusPulse(back, g.shell.frameCounter);
   }
   {
@@ -296,7 +296,7 @@ void equipmentPanel(Game& g) {
 
 // "　←前　" and "　次→　": a click on one (either button, edges included) turns the page.
 void pageButtons(Game& g) {
-  CardListState& l = g.menu.list;
+  CardListState& l = g.list;
   const Font f = boldFont(16, 0xFFFFFF, FontFace::Gothic);
   struct Button {
     bool shown;
@@ -324,7 +324,7 @@ void pageButtons(Game& g) {
 
 void drawCardList(Game& g) {
   if (storyPending(g)) return;
-  g.menu.list.hoveredCard = -1;
+  g.list.hoveredCard = -1;
   for (int32_t id = 0; id < kCardCount; ++id)
     if (g.catalog.cards[size_t(id)].listed == 1) drawRow(g, id);
   if (g.shell.screenMode == smEquipment) equipmentPanel(g);

@@ -16,8 +16,8 @@
 #include "shell/assets.h"
 #include "shell/colour.h"
 #include "shell/story_queue.h"
-#include "town/menu.h"
-#include "town/menu_rows.h"
+#include "menu/menu.h"
+#include "menu/rows.h"
 
 namespace vq {
 
@@ -236,7 +236,7 @@ void entryTexts(Game& g, const tmenu& e) {
     while (f.size > kSmallestSize && textWidth(f, e.subText) > 200) --f.size;
     const int32_t ty = y + h / 2 + 20 - (shortRow ? 10 : 0);
     text(cg, x0, ty, f, e.subText);
-    if (contains(e.subText, kUnlockWord))
+    if (e.unlock != nullptr)
       draw(cg, x0 - 15, y + h / 2 + 20, cachedPicture(g, "icon_key0.bmp"));
   }
   if (!e.tag.empty()) centred(cg, e, y + h / 2 - 35, boldFont(8, 0xBBBBBB), e.tag);
@@ -266,7 +266,7 @@ void drawEntry(Game& g, int32_t row) {
     Canvas c(g.shell.cg);
     c.pen.colour = kBoxPen;
     c.brush.colour = 0;
-    const CardListState& l = m.list;
+    const CardListState& l = g.list;
     if ((e.screen == smEquipment && e.command == l.filter + 10) ||
         (e.screen == smColosseumList && e.command == l.colosseumFilter))
       c.brush.colour = kActiveFilterFill;
@@ -309,13 +309,13 @@ void filterHeader(Game& g, int32_t filter, int32_t row) {
 
 void drawEntries(Game& g) {
   MenuState& m = g.menu;
-  if (m.handClickFrames > 0) --m.handClickFrames;
+  if (m.doubleClickFrames > 0) --m.doubleClickFrames;
   if (g.shell.menuPauseTicks > 0 || g.online.busy || storyPending(g)) {
     m.hoveredRow = 0;
     return;
   }
-  filterHeader(g, m.list.filter, m.list.filterRow);
-  filterHeader(g, m.list.colosseumFilter, m.list.colosseumFilterRow);
+  filterHeader(g, g.list.filter, g.list.filterRow);
+  filterHeader(g, g.list.colosseumFilter, g.list.colosseumFilterRow);
   m.hoveredRow = 0;
   for (int32_t r = 1; r < kMenuRows; ++r) {
     const tmenu& e = m.menuTable[size_t(r)];

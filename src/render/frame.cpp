@@ -1,10 +1,9 @@
 #include "render/frame.h"
 
 #include "battle/battle_clock.h"
-#include "dungeon/collection_list.h"
 #include "game.h"
+#include "menu/screen_family.h"
 #include "online/chat.h"
-#include "online/colosseum.h"
 #include "platform/canvas.h"
 #include "render/battle_scene.h"
 #include "render/casting_aura.h"
@@ -13,7 +12,7 @@
 #include "render/status_panel.h"
 #include "render/title_line.h"
 #include "shell/assets.h"
-#include "town/card_edit.h"
+#include "town/card_list.h"
 
 namespace vq {
 
@@ -57,11 +56,10 @@ void renderFrame(Game& g) {
   if (battleOn(g)) drawEnemySprites(g);
   drawStatusPanel(g);
   drawFighterGauges(g);
-  if (s.screenMode == smCatalogueDungeon) drawCollectionList(g);
+  const ScreenFamily* family = familyOf(s.screenMode);
+  if (family && family->draw) family->draw(g, s.cg);
   if (s.screenMode != smNone) drawEntries(g);
   if (cardListOpen(g)) drawCardList(g);
-  if (s.screenMode == smColosseumList) drawColosseumList(g);
-  if (s.screenMode == smColosseumList || s.screenMode == smChallengeConfirm) drawColosseumDetail(g);
   drawLog(g);
   drawEffects(g);
 

@@ -8,8 +8,8 @@
 #include "shell/colour.h"
 #include "shell/story_queue.h"
 #include "story/scenes.h"
-#include "town/card_edit.h"
-#include "town/menu.h"
+#include "town/card_list.h"
+#include "menu/menu.h"
 #include "town/presets.h"
 
 namespace vq {

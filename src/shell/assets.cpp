@@ -10,7 +10,7 @@
 #include "render/frame.h"
 #include "shell/asset_list.h"
 #include "shell/diag.h"
-#include "town/menu.h"
+#include "menu/menu.h"
 
 namespace vq {
 

@@ -2,15 +2,15 @@
 
 #include "battle/battle_clock.h"
 #include "game.h"
+#include "menu/screen_family.h"
 #include "online/chat.h"
-#include "online/colosseum.h"
 #include "shell/assets.h"
 #include "shell/effects.h"
 #include "shell/log.h"
 #include "shell/new_game.h"
 #include "shell/story_queue.h"
-#include "town/card_edit.h"
-#include "town/menu.h"
+#include "town/card_list.h"
+#include "menu/menu.h"
 #include "town/presets.h"
 
 namespace vq {
@@ -19,11 +19,6 @@ namespace {
 
 bool onPicture(int x, int y) {
   return x >= 0 && y >= 0 && x < kScreenW && y < kScreenH;
-}
-
-// Screens whose card list answers a right click itself.
-bool cardListTakesRightClick(TScreenMode m) {
-  return m == smCardInBook || m == smGodMedals || m == smEquipment || m == smWarriorRegister;
 }
 
 }  // namespace
@@ -86,8 +81,10 @@ void handleClick(Game& g, int x, int y, bool isRight) {
 
   if (!isRight && entriesLive) entryListClick(g);
   if (in.clickState == kClickLeft && cardListOpen(g)) cardListClick(g);
-  if (in.clickState == kClickRight && cardListTakesRightClick(s.screenMode)) cardListClick(g);
-  if (in.clickState == kClickRight && s.screenMode == smColosseumList) colosseumListClick(g);
+  if (in.clickState == kClickRight) {
+    const ScreenFamily* family = familyOf(s.screenMode);
+    if (family && family->rightClick) family->rightClick(g);
+  }
 
   if (s.titleState == -2) {
     s.titleState = -1;

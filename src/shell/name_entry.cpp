@@ -48,16 +48,16 @@ NameEntryState::NameEntryState() {
   name_l.edit.cp932Only = true;
   name_l.imeAllowed = false;
 
-  Label1.x = kNameBoxLeft + 24;
-  Label1.y = kNameBoxTop + 124;
-  Label1.text = "ALPHABET ONLY";
-  Label1.font = panelFont(kSmallText, kGrey);
+  alphabetNote.x = kNameBoxLeft + 24;
+  alphabetNote.y = kNameBoxTop + 124;
+  alphabetNote.text = "ALPHABET ONLY";
+  alphabetNote.font = panelFont(kSmallText, kGrey);
 
-  Button1.rect = inPanel(560, 116, 229, 77);
-  Button1.caption = "OK";
-  Button1.font = panelFont(kSmallText, kUiWindowText);
+  okButton.rect = inPanel(560, 116, 229, 77);
+  okButton.caption = "OK";
+  okButton.font = panelFont(kSmallText, kUiWindowText);
 
-  for (ControlRef c : {ControlRef(&name_l0), ControlRef(&name_l), ControlRef(&Label1), ControlRef(&Button1)})
+  for (ControlRef c : {ControlRef(&name_l0), ControlRef(&name_l), ControlRef(&alphabetNote), ControlRef(&okButton)})
     panelAdd(name_box, c);
 }
 
@@ -80,8 +80,8 @@ bool nameEntryHandleEvent(Game& g, const InputEvent& e) {
   if (!s.name_box.visible || e.type == InputEvent::Type::Quit) return false;
   UiReport r = panelHandle(s.name_box, *g.platform, e);
   if (!r.refused.empty()) addLog(g, r.refused, "red");
-  if (r.clickedOn(s.Button1) || (r.entered && r.from(s.name_l))) {
-    Button1Click(g);
+  if (r.clickedOn(s.okButton) || (r.entered && r.from(s.name_l))) {
+    confirmName(g);
     // Still open (refused or answered no): the name is what the player goes on with.
     if (s.name_box.visible) panelFocusControl(s.name_box, *g.platform, &s.name_l);
   }

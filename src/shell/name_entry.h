@@ -26,8 +26,8 @@ struct NameEntryState {
   Panel name_box;
   Label name_l0;   // "NAME"
   EditBox name_l;  // the name, at most 16 characters, input method off
-  Label Label1;    // "ALPHABET ONLY"
-  Button Button1;  // "OK"
+  Label alphabetNote;    // "ALPHABET ONLY"
+  Button okButton;  // "OK"
 
   NameEntryState();
   NameEntryState(const NameEntryState&) = delete;

@@ -1,17 +1,11 @@
 #pragma once
 // A new game: the reset of every persistent value, and the name entry that starts it.
-#include <array>
-#include <string_view>
-
-#include "character/player.h"
+#include "character/new_record.h"
 #include "shell/name_entry.h"
 
 namespace vq {
 
 struct Game;
-
-// The names the book presets start with, in the order of the player record (presetNames).
-const std::array<std::string_view, kPresetNameCount>& defaultPresetNames();
 
 // Puts every persistent value of the player back to its starting value: a new game at the
 // current save version, with the options at their defaults.
@@ -22,7 +16,7 @@ void newGameReset(Game& g);
 void showNameEntry(Game& g);
 
 // The panel's OK button: cleans the name, asks, and starts the game under it.
-void Button1Click(Game& g);
+void confirmName(Game& g);
 
 // Whether the record holds anything a reset would lose.
 bool hasProgress(const Game& g);

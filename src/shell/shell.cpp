@@ -4,11 +4,11 @@
 
 #include "battle/battle_clock.h"
 #include "battle/enemy_catalog.h"
-#include "catalog/title_awards.h"
 #include "character/gains.h"
 #include "character/stats.h"
+#include "character/wallet.h"
 #include "game.h"
-#include "online/chat.h"
+#include "menu/screen_family.h"
 #include "online/colosseum.h"
 #include "platform/image_io.h"
 #include "render/frame.h"
@@ -19,7 +19,7 @@
 #include "story/hints.h"
 #include "story/scenes.h"
 #include "town/chaos_slot.h"
-#include "town/menu.h"
+#include "menu/menu.h"
 
 namespace vq {
 
@@ -131,10 +131,7 @@ void formClose(Game& g) {
   // overwrite the real save with an empty one.
   if (g.shell.startupFailed) return;
   if (g.run.dungeon > 0) {
-    int32_t penalty = Random(g, 5) + g.my.yen / 20 + 1;
-    if (penalty > g.my.yen) penalty = g.my.yen;
-    if (penalty < 0) penalty = 0;
-    g.my.yen -= penalty;
+    const int32_t penalty = loseYen(g, Random(g, 5) + g.my.yen / 20 + 1);
     g.platform->messageBox("ペナルティ > " + std::to_string(penalty) + "円をロスト",
                            MessageBoxKind::Info);
   }
@@ -194,14 +191,10 @@ void switchScreen(Game& g, TScreenMode mode) {
   endSceneForScreenSwitch(g);
   s.screenMode = mode;
   buildMenu(g);
-  if (mode == smTown) loadBackground(g, "art01.jpg");
+  const ScreenFamily* family = familyOf(mode);
+  if (family && family->onEnter) family->onEnter(g, mode);
   layoutScreen(g);
   showScreenHints(g, mode);
-  if (mode == smColosseum) {
-    checkTitleAwards(g);
-    fetchChatIfDue(g);
-    s.backgroundDirty = 1;
-  }
 }
 
 void scheduleGift(Game& g, int32_t cardId) {

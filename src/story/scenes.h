@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 namespace vq {
 
@@ -11,5 +12,11 @@ inline bool openingRunning(const Game&) { return false; }
 inline bool chapterReplayRunning(const Game&) { return false; }
 inline bool storySceneRunning(const Game&) { return false; }
 inline void endSceneForScreenSwitch(Game&) {}
+// True while a story scene or a slot spin holds the town's story rows back.
+inline bool sceneBusy(const Game&) { return false; }
+// The opening's music is playing: the next screen switch stops it.
+inline void markOpeningMusic(Game&) {}
+// Plays story scene n; false while the story scenes are not in the game.
+inline bool playStoryScene(Game&, int32_t) { return false; }
 
 }  // namespace vq

@@ -117,9 +117,9 @@ void demoInit(ControlsDemo& d) {
   d.name_l.edit.maxChars = 16;
   d.name_l.imeAllowed = false;
   d.name_l.edit.cp932Only = true;
-  d.Label1 = label(24, 524, "ALPHABET ONLY", face(FontFace::PGothic, 53, kGrey));
-  d.Button1 = button(Rect{560, 516, 560 + 229, 516 + 77}, "OK");
-  d.Button1.font = face(FontFace::PGothic, 53, kUiWindowText);
+  d.alphabetNote = label(24, 524, "ALPHABET ONLY", face(FontFace::PGothic, 53, kGrey));
+  d.okButton = button(Rect{560, 516, 560 + 229, 516 + 77}, "OK");
+  d.okButton.font = face(FontFace::PGothic, 53, kUiWindowText);
 
   d.panel.rect = Rect{0, 0, kScreenW, kScreenH};
   d.panel.transparent = true;
@@ -127,7 +127,7 @@ void demoInit(ControlsDemo& d) {
            &d.title,   &d.pgothicSample,  &d.gothicSample,   &d.minchoSample, &d.ok,
            &d.cancel,  &d.disabledButton, &d.warriorCaption, &d.warriorName,  &d.commentCaption,
            &d.comment, &d.pictures,       &d.companion,      &d.notes,        &d.scratch,
-           &d.status,  &d.name_l0,        &d.name_l,         &d.Label1,       &d.Button1}) {
+           &d.status,  &d.name_l0,        &d.name_l,         &d.alphabetNote,       &d.okButton}) {
     panelAdd(d.panel, c);
   }
 }
@@ -141,7 +141,7 @@ bool demoHandle(ControlsDemo& d, Platform& p, const InputEvent& e) {
     setStatus(d, r.refused, true);
   } else if (r.clickedOn(d.ok) || r.clickedOn(d.cancel)) {
     setStatus(d, "「" + static_cast<const Button*>(r.source)->caption + "」が押された");
-  } else if (r.clickedOn(d.Button1)) {
+  } else if (r.clickedOn(d.okButton)) {
     setStatus(d, "【" + d.name_l.edit.text + "】という名前でよろしいですか？");
   } else if (r.from(d.warriorName) && (r.changed || r.entered)) {
     setStatus(d, describeText("戦士の名前", d.warriorName.edit.text));

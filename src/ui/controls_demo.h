@@ -24,9 +24,9 @@ struct ControlsDemo {
 
   // The name-entry panel's look, at its place (0, 400) on the picture.
   Rect nameArea;
-  Label name_l0, Label1;
+  Label name_l0, alphabetNote;
   EditBox name_l;
-  Button Button1;
+  Button okButton;
 
   int events = 0;  // events the screen took
 };

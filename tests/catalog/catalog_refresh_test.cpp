@@ -13,7 +13,7 @@
 #include "game.h"
 #include "platform/headless_platform.h"
 #include "support/support.h"
-#include "town/menu_build.h"
+#include "menu/build.h"
 
 namespace vq {
 namespace {

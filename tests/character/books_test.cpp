@@ -6,6 +6,7 @@
 
 #include "catalog/catalog.h"
 #include "character/books.h"
+#include "character/progress_flags.h"
 #include "game.h"
 #include "shell/assets.h"
 #include "shell/colour.h"
@@ -155,10 +156,10 @@ TEST(Books, DrawIntoTheHand) {
   Game& g = b.g();
   b.dBookOf(3);
   g.run.dungeon = 0;
-  draw(g, kBookD);  // outside a dungeon nothing happens
+  drawCard(g, kBookD);  // outside a dungeon nothing happens
   EXPECT_EQ(hand_count(g, kBookD), 0);
   g.run.dungeon = 1;
-  draw(g, kBookD);
+  drawCard(g, kBookD);
   EXPECT_EQ(g.books.dHand.slots[0].card, kCardFoot);
   EXPECT_EQ(g.books.dHand.slots[0].arrival, kHandArrival);
   EXPECT_EQ(g.books.dBook.count, 2);
@@ -173,7 +174,7 @@ TEST(Books, DrawIntoAFullHand) {
   Game& g = b.g();
   b.dBookOf(10);
   for (int32_t s = 0; s < kHandSlots; ++s) g.books.dHand.slots[size_t(s)] = {100 + s, 0};
-  draw(g, kBookD);
+  drawCard(g, kBookD);
   EXPECT_EQ(g.books.dHand.slots[0].card, 101);
   EXPECT_EQ(g.books.dHand.slots[6].card, 107);
   EXPECT_EQ(g.books.dHand.slots[7].card, kCardFoot);
@@ -183,7 +184,7 @@ TEST(Books, DrawIntoAFullHand) {
   for (int32_t s = 0; s < kHandSlots; ++s) g.books.battleHand.slots[size_t(s)] = {kFang, 0};
   g.books.battleBook.cards[0] = kCardFinger;
   g.books.battleBook.count = 1;
-  draw(g, kBookBattle);
+  drawCard(g, kBookBattle);
   EXPECT_EQ(g.books.battleBook.count, 1);
   EXPECT_EQ(g.books.battleDiscard.count, 0);
 }
@@ -204,7 +205,7 @@ TEST(Books, EmptyBooks) {
     Game& g = b.g();
     g.run.dungeon = 1;
     g.my.book_count[kCardFinger] = 50;
-    draw(g, kBookBattle);
+    drawCard(g, kBookBattle);
     EXPECT_EQ(g.books.battleHand.slots[0].card, kCardFinger);
     EXPECT_EQ(g.books.battleBook.count, 49);
   }
@@ -215,7 +216,7 @@ TEST(Books, EmptyBooks) {
     g.books.play.colosseumFight = 1;
     g.my.hp = 30;
     g.my.progressFlags[kFlagRunScore] = 52;
-    draw(g, kBookBattle);
+    drawCard(g, kBookBattle);
     EXPECT_EQ(g.books.battleBookLost, 1);
     EXPECT_EQ(g.my.hp, 0);
     EXPECT_EQ(g.my.progressFlags[kFlagRunScore], 42);

@@ -6,8 +6,8 @@
 #include "catalog/catalog.h"
 #include "render/entry_draw.h"
 #include "support/support.h"
-#include "town/menu.h"
-#include "town/menu_rows.h"
+#include "menu/menu.h"
+#include "menu/rows.h"
 
 namespace vq {
 namespace {
@@ -126,7 +126,7 @@ TEST_F(Drawn, AHeldClickIsTakenByTheEntryThePointerMovesOnto) {
 
 TEST_F(Drawn, HoveringANewCardInAListEndsItsMark) {
   switchScreen(g, smEditChoice);
-  g.menu.list.kind = 1;
+  g.list.kind = 1;
   g.shell.screenMode = smBookEdit;
   titem& c = g.catalog.cards[kCardFoot];
   c.listed = c.visible = 1;
@@ -137,23 +137,23 @@ TEST_F(Drawn, HoveringANewCardInAListEndsItsMark) {
   g.input.mouseX = 800;
   drawCardList(g);
   EXPECT_EQ(g.my.seen[kCardFoot], 1);
-  EXPECT_EQ(g.menu.list.hoveredCard, -1);
+  EXPECT_EQ(g.list.hoveredCard, -1);
   g.input.mouseX = 450;
   g.input.mouseY = 25;
   drawCardList(g);
-  EXPECT_EQ(g.menu.list.hoveredCard, kCardFoot);
+  EXPECT_EQ(g.list.hoveredCard, kCardFoot);
   EXPECT_EQ(g.my.seen[kCardFoot], 2);
 }
 
 TEST_F(Drawn, PageButtonTakesAClickAndTurnsThePage) {
-  g.menu.list.kind = 60;
-  g.menu.list.page = 0;
-  g.menu.list.nextPage = 1;
+  g.list.kind = 60;
+  g.list.page = 0;
+  g.list.nextPage = 1;
   g.input.mouseX = 720;
   g.input.mouseY = 485;
   g.input.clickState = kClickLeft;
   drawCardList(g);
-  EXPECT_EQ(g.menu.list.page, 1);
+  EXPECT_EQ(g.list.page, 1);
   EXPECT_EQ(g.input.clickState, kClickNone);
 }
 

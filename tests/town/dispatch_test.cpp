@@ -9,11 +9,12 @@
 #include "catalog/catalog.h"
 #include "character/books.h"
 #include "support/support.h"
-#include "town/dispatch.h"
-#include "town/menu.h"
-#include "town/menu_rows.h"
-#include "town/progress_flags.h"
-#include "town/town_commands.h"
+#include "menu/dispatch.h"
+#include "menu/menu.h"
+#include "menu/rows.h"
+#include "character/progress_flags.h"
+#include "character/stat_counters.h"
+#include "town/town.h"
 #include "town/web_pages.h"
 
 namespace vq {

@@ -1,0 +1,45 @@
+#include "character/holdings.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "character/stats.h"
+#include "game.h"
+
+namespace vq {
+
+namespace {
+
+constexpr int32_t kFullStomach = 100;
+
+}  // namespace
+
+bool spendCopy(Game& g, int32_t id) {
+  if (!validCardId(id) || g.my.owned[size_t(id)] < 1) return false;
+  g.my.owned[size_t(id)] -= 1;
+  return true;
+}
+
+void addToBook(Game& g, int32_t id, int32_t n) {
+  if (!validCardId(id) || n <= 0) return;
+  int32_t& c = g.my.book_count[size_t(id)];
+  c = int32_t(std::min<int64_t>(int64_t(c) + n, std::numeric_limits<int32_t>::max()));
+}
+
+void matchStarterCards(Game& g, int32_t capacity) {
+  g.my.owned[kCardFoot] = capacity;
+  g.my.owned[kCardFinger] = capacity;
+}
+
+void healInjury(Game& g, int32_t n) { g.my.injury = std::max(0, g.my.injury - std::max(n, 0)); }
+
+void restoreForTrip(Game& g) {
+  tmy& my = g.my;
+  my.hp = max_hp(g);
+  my.mp = max_mp(g);
+  my.tp = 0;
+  my.hunger = kFullStomach;
+  my.km_walked = 0;
+}
+
+}  // namespace vq

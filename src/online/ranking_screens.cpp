@@ -1,0 +1,49 @@
+// The score screens after a trip and the ranking boards.
+#include "dungeon/dungeon_lists.h"
+#include "game.h"
+#include "menu/build.h"
+#include "menu/rows.h"
+#include "menu/screen_family.h"
+#include "online/families.h"
+
+namespace vq {
+
+namespace {
+
+enum ScoreCommand : int32_t { kScoreSend = 1, kScoreNoSend = 2 };
+enum ScoreSentCommand : int32_t { kScoreOk = 1 };
+constexpr int32_t kRankingBack = kCommandBack99;  // the board's other commands are dungeon ids
+
+void buildRows(const Game& g, MenuTable& rows) {
+  putRow(rows, kRowScoreSend, smScoreSend, kScoreSend, "スコア送信");
+  putRow(rows, kRowScoreNoSend, smScoreSend, kScoreNoSend, "");  // only after a failed send
+  putRow(rows, kRowScoreOk, smScoreSent, kScoreOk, "OK");
+  buildScoredDungeonRows(g, rows, smRanking, kRowRankingFirst, kRowRankingBack, "IR.", "");
+}
+
+AfterCommand command(Game& g, int32_t row) {
+  const tmenu& e = g.menu.menuTable[size_t(row)];
+  if (e.screen == smRanking && e.command == kRankingBack) {
+    g.menu.dungeonListPage = 0;
+    switchScreen(g, smSubMenu);
+    return AfterCommand::Rebuild;
+  }
+  return commandNotBuiltYet(g);
+}
+
+constexpr ScreenInfo kScreens[] = {
+    {smScoreSend, "smScoreSend"},
+    {smScoreSent, "smScoreSent"},
+    {smRanking, "smRanking", kLayoutPlain, 9},
+};
+
+}  // namespace
+
+const ScreenFamily kRankingFamily = {
+    .name = "ranking",
+    .screens = kScreens,
+    .buildRows = buildRows,
+    .command = command,
+};
+
+}  // namespace vq

@@ -1,0 +1,82 @@
+// The town's facilities that open a card list: the shop, synthesis, the altar, god medals and
+// equipment (with its slot filters).
+#include <string>
+
+#include "game.h"
+#include "menu/build.h"
+#include "menu/rows.h"
+#include "menu/screen_family.h"
+#include "shell/log.h"
+#include "town/card_list.h"
+#include "town/families.h"
+
+namespace vq {
+
+namespace {
+
+enum FacilityCommand : int32_t {
+  kFacilityBack = 1,
+  kEquipFilterFirst = 10,  // 10 + the slot filter
+  kEquipFilterLast = 29,
+};
+
+void buildRows(const Game&, MenuTable& rows) {
+  backRow(putRow(rows, kRowShopBack, smShop, kFacilityBack, "戻る"));
+  backRow(putRow(rows, kRowSynthesisBack, smSynthesis, kFacilityBack, "戻る"));
+  backRow(putRow(rows, kRowAltarBack, smAltar, kFacilityBack, "戻る"));
+  backRow(putRow(rows, kRowMedalsBack, smGodMedals, kFacilityBack, "戻る"));
+  backRow(putRow(rows, kRowEquipmentBack, smEquipment, kFacilityBack, "戻る"));
+  struct Filter {
+    int32_t row, filter, cell;
+    const char* caption;
+  };
+  static constexpr Filter kEquipFilters[] = {
+      {1340, 0, 0, "全表示"}, {1341, 1, 1, "兜"},   {1342, 2, 2, "首"},
+      {1343, 6, 6, "肩当て"}, {1344, 3, 3, "手首"}, {1346, 7, 7, "指"},
+      {1347, 4, 4, "ベルト"}, {1348, 5, 5, "膝当て"},
+  };
+  for (const Filter& f : kEquipFilters)
+    smallButton(putRow(rows, f.row, smEquipment, kEquipFilterFirst + f.filter, f.caption), f.cell);
+}
+
+AfterCommand command(Game& g, int32_t row) {
+  const tmenu& e = g.menu.menuTable[size_t(row)];
+  if (e.screen == smEquipment && e.command >= kEquipFilterFirst && e.command <= kEquipFilterLast) {
+    addLog(g, "＞" + e.caption);
+    g.list.page = 0;
+    g.list.filter = e.command - kEquipFilterFirst;
+    g.list.filterRow = row;
+    buildCardList(g, kListEquipment);
+    return AfterCommand::Rebuild;
+  }
+  if (e.command != kFacilityBack) return AfterCommand::Rebuild;
+  return closeListTo(g, smTown);
+}
+
+void rightClick(Game& g) {
+  const TScreenMode m = g.shell.screenMode;
+  if (m == smGodMedals || m == smEquipment) cardListClick(g);
+}
+
+uint32_t layoutNow(const Game& g) { return cardListOpen(g) ? kLayoutLowHint : kLayoutPlain; }
+
+constexpr ScreenInfo kScreens[] = {
+    {smShop, "smShop"},
+    {smSynthesis, "smSynthesis"},
+    {smAltar, "smAltar", kLayoutDropped},
+    {smGodMedals, "smGodMedals", kLayoutDropped},
+    {smEquipment, "smEquipment", kLayoutDropped},
+};
+
+}  // namespace
+
+const ScreenFamily kFacilityFamily = {
+    .name = "facilities",
+    .screens = kScreens,
+    .buildRows = buildRows,
+    .command = command,
+    .rightClick = rightClick,
+    .layoutNow = layoutNow,
+};
+
+}  // namespace vq
