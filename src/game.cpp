@@ -39,6 +39,4 @@ int32_t Random(Game& g, int32_t n) {
   return int32_t((next(g.rng) >> 11) % uint64_t(n));
 }
 
-double RandomUnit(Game& g) { return double(next(g.rng) >> 11) * 0x1.0p-53; }
-
 }  // namespace vq

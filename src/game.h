@@ -62,8 +62,6 @@ std::unique_ptr<Game> makeGame(Platform& platform);
 void seedRandom(Game& g, uint64_t seed);
 // 0 … n−1; 0 when n < 1.
 int32_t Random(Game& g, int32_t n);
-// A double in [0, 1).
-double RandomUnit(Game& g);
 inline int64_t nowMs(Game& g) { return g.platform->nowMs(); }
 
 }  // namespace vq

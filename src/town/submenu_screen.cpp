@@ -71,26 +71,10 @@ void buildRows(const Game& g, MenuTable& rows) {
 }
 
 // "　称号取得率 O/T種 p％", then the list opens at the page of the first title not yet looked at.
-void titleRate(Game& g) {
-  int32_t total = 0, owned = 0;
-  for (int32_t id = 0; id < kCardCount; ++id) {
-    if (card(g, id).kind != kKindTitle) continue;
-    ++total;
-    if (g.my.owned[size_t(id)] > 0) ++owned;
-  }
-  const int32_t percent = titleRatePercent(owned, total);
-  addLog(g, "　称号取得率 " + std::to_string(owned) + "/" + std::to_string(total) + "種 " +
-                std::to_string(percent) + "％",
-         "gray");
-  int32_t listed = 0;
-  for (int32_t id = kFirstTitleCard; id <= kLastTitleCard; ++id) {
-    if (card(g, id).kind != kKindTitle) continue;
-    ++listed;
-    if (g.my.owned[size_t(id)] > 0 && g.my.seen[size_t(id)] <= 1) {
-      g.list.page = (listed - 1) / kListPageRows;
-      return;
-    }
-  }
+void showTitleRate(Game& g) {
+  const TitleRate r = titleRate(g);
+  addLog(g, titleRateLine(r), "gray");
+  if (r.firstUnseenPage >= 0) g.list.page = r.firstUnseenPage;
 }
 
 AfterCommand submenuCommand(Game& g, const tmenu& e) {
@@ -124,7 +108,7 @@ AfterCommand submenuCommand(Game& g, const tmenu& e) {
       buildCardList(g, kListTitles);
       addLog(g, "称号一覧です");
       addLog(g, "取得すると、ステータスが強化されます");
-      titleRate(g);
+      showTitleRate(g);
       return AfterCommand::Rebuild;
     case kSubBook:
       clearLog(g);
@@ -192,6 +176,30 @@ constexpr ScreenInfo kScreens[] = {
 
 int32_t titleRatePercent(int32_t owned, int32_t total) {
   return total > 0 ? int32_t(int64_t(owned) * 100 / total) : 0;
+}
+
+TitleRate titleRate(const Game& g) {
+  TitleRate r;
+  for (int32_t id = 0; id < kCardCount; ++id) {
+    if (card(g, id).kind != kKindTitle) continue;
+    ++r.total;
+    if (g.my.owned[size_t(id)] > 0) ++r.owned;
+  }
+  int32_t listed = 0;
+  for (int32_t id = kFirstTitleCard; id <= kLastTitleCard; ++id) {
+    if (card(g, id).kind != kKindTitle) continue;
+    ++listed;
+    if (g.my.owned[size_t(id)] > 0 && g.my.seen[size_t(id)] <= 1) {
+      r.firstUnseenPage = (listed - 1) / kListPageRows;
+      break;
+    }
+  }
+  return r;
+}
+
+std::string titleRateLine(const TitleRate& r) {
+  return "　称号取得率 " + std::to_string(r.owned) + "/" + std::to_string(r.total) + "種 " +
+         std::to_string(titleRatePercent(r.owned, r.total)) + "％";
 }
 
 const ScreenFamily kSubmenuFamily = {

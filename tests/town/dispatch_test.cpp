@@ -7,6 +7,7 @@
 #include <string>
 
 #include "catalog/catalog.h"
+#include "catalog/id_ranges.h"
 #include "character/books.h"
 #include "support/support.h"
 #include "menu/dispatch.h"
@@ -260,19 +261,32 @@ TEST(TitleRate, Truncates) {
   EXPECT_EQ(titleRatePercent(0, 0), 0) << "no titles: no division by zero";
 }
 
-TEST_F(SubmenuCommands, TitleRateLine) {
-  int32_t titles = 0;
-  for (int32_t id = 0; id < kCardCount; ++id) {
-    if (card(g, id).kind != kKindTitle) continue;
-    if (titles < 3) g.my.owned[size_t(id)] = 1;
-    ++titles;
+// A catalog of 25 titles, 3 owned: the rate line rounds down, and the list opens at the page
+// of the first owned title not yet looked at (the 25th listed is on page 1).
+TEST(TitleRate, LineAndFirstUnseenPage) {
+  test::TestGame t;
+  Game& g = t.g();
+  // Titles come from their own builder; the fixture writes them into the catalog directly.
+  build_catalog(g);
+  for (int32_t id = kFirstTitleCard; id <= kLastTitleCard; ++id)
+    if (g.catalog.cards[size_t(id)].kind == kKindTitle) g.catalog.cards[size_t(id)] = titem{};
+  for (int32_t k = 0; k < 25; ++k) {
+    titem& c = g.catalog.cards[size_t(kFirstTitleCard + k)];
+    c.name = "試しの称号" + std::to_string(k);
+    c.kind = kKindTitle;
   }
-  if (titles == 0) GTEST_SKIP() << "the catalog has no titles yet";
-  switchScreen(g, smSubMenu);
-  dispatchCommand(g, kRowSubTitles);
-  EXPECT_EQ(g.shell.screenMode, smTitles);
-  EXPECT_TRUE(logContains(g, "　称号取得率 3/" + std::to_string(titles) + "種 " +
-                                 std::to_string(300 / titles) + "％"));
+  for (int32_t k : {0, 1, 24}) g.my.owned[size_t(kFirstTitleCard + k)] = 1;
+  g.my.seen[size_t(kFirstTitleCard)] = g.my.seen[size_t(kFirstTitleCard + 1)] = 2;
+  g.my.seen[size_t(kFirstTitleCard + 24)] = 1;
+
+  const TitleRate r = titleRate(g);
+  EXPECT_EQ(r.owned, 3);
+  EXPECT_EQ(r.total, 25);
+  EXPECT_EQ(r.firstUnseenPage, 1);
+  EXPECT_EQ(titleRateLine(r), "　称号取得率 3/25種 12％");
+
+  g.my.seen[size_t(kFirstTitleCard + 24)] = 2;
+  EXPECT_EQ(titleRate(g).firstUnseenPage, -1) << "every owned title looked at";
 }
 
 TEST_F(SubmenuCommands, EveryTownScreenHasAWayBack) {
