@@ -115,11 +115,12 @@ inline constexpr ScreenModeName kScreenModeNames[] = {
 #undef VQ_SCREEN_MODE_NAME
 
 static_assert(std::size(kScreenModeNames) == size_t(kScreenModeCount));
-static_assert([] {
+constexpr bool screenModeNamesInOrder() {
   for (size_t i = 0; i < std::size(kScreenModeNames); ++i)
     if (kScreenModeNames[i].mode != TScreenMode(i)) return false;
   return true;
-}(), "kScreenModeNames lists the modes in order, one row each");
+}
+static_assert(screenModeNamesInOrder(), "kScreenModeNames lists the modes in order, one row each");
 
 // The mode called `name`, or -1.
 constexpr TScreenMode screenModeByName(std::string_view name) {

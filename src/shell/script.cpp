@@ -1,8 +1,8 @@
 #include "shell/script.h"
 
 #include <cerrno>
-#include <cstdint>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -33,6 +33,7 @@ struct KeyName {
   const char* name;
   Key key;
 };
+// clang-format off
 constexpr KeyName kKeys[] = {
     {"escape", Key::Escape}, {"esc", Key::Escape},       {"enter", Key::Enter},
     {"return", Key::Enter},  {"backspace", Key::Backspace}, {"delete", Key::Delete},
@@ -43,6 +44,7 @@ constexpr KeyName kKeys[] = {
     {"c", Key::C},           {"v", Key::V},              {"x", Key::X},
     {"z", Key::Z},
 };
+// clang-format on
 
 bool parseKey(std::string name, InputEvent& e) {
   for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -68,7 +70,6 @@ bool parseKey(std::string name, InputEvent& e) {
   return false;
 }
 
-
 // A screen is written as its number or as its mode's name (smTown).
 bool parseScreen(const std::string& s, int& out) {
   long long n;
@@ -88,10 +89,12 @@ std::string describeScreen(int mode) {
   return std::to_string(mode) + (name.empty() ? "" : " (" + std::string(name) + ")");
 }
 
+// clang-format off
 enum class Op {
   Click, RClick, Key, Type, Tick, WaitMs, Shot, Quit, Answer, Answers, ClickEntry, ClickEntryIf,
   ExpectScreen, ExpectLog, ExpectLogCount, ExpectNoLog, ExpectFile, LogTo, Repeat, End,
 };
+// clang-format on
 
 // One `until-log TEXT` / `until-screen N` of a block.
 struct Until {
@@ -137,7 +140,8 @@ Parsed parseScript(std::string_view text) {
     if (line.empty() || line[0] == '#') continue;
     size_t sp = line.find(' ');
     std::string cmd = line.substr(0, sp);
-    std::string arg = sp == std::string::npos ? std::string() : trim(std::string_view(line).substr(sp + 1));
+    std::string arg =
+        sp == std::string::npos ? std::string() : trim(std::string_view(line).substr(sp + 1));
     Step s;
     s.line = lineNo;
     s.text = arg;
@@ -146,7 +150,8 @@ Parsed parseScript(std::string_view text) {
       std::istringstream a(arg);
       std::string xs, ys, rest;
       a >> xs >> ys >> rest;
-      if (!parseInt(xs, s.x) || !parseInt(ys, s.y) || !rest.empty()) return error(lineNo, "expected: " + cmd + " X Y");
+      if (!parseInt(xs, s.x) || !parseInt(ys, s.y) || !rest.empty())
+        return error(lineNo, "expected: " + cmd + " X Y");
       s.op = cmd == "click" ? Op::Click : Op::RClick;
     } else if (cmd == "key") {
       s.op = Op::Key;
@@ -164,15 +169,22 @@ Parsed parseScript(std::string_view text) {
       s.op = Op::Quit;
     } else if (cmd == "answer") {
       s.op = Op::Answer;
-      if (arg == "yes") s.answer = MessageBoxAnswer::Yes;
-      else if (arg == "no") s.answer = MessageBoxAnswer::No;
-      else if (arg == "ok") s.answer = MessageBoxAnswer::Ok;
-      else return error(lineNo, "expected: answer yes|no|ok");
+      if (arg == "yes")
+        s.answer = MessageBoxAnswer::Yes;
+      else if (arg == "no")
+        s.answer = MessageBoxAnswer::No;
+      else if (arg == "ok")
+        s.answer = MessageBoxAnswer::Ok;
+      else
+        return error(lineNo, "expected: answer yes|no|ok");
     } else if (cmd == "answers") {
       s.op = Op::Answers;
-      if (arg == "yes") s.answer = MessageBoxAnswer::Yes;
-      else if (arg == "no") s.answer = MessageBoxAnswer::No;
-      else if (arg != "off") return error(lineNo, "expected: answers yes|no|off");
+      if (arg == "yes")
+        s.answer = MessageBoxAnswer::Yes;
+      else if (arg == "no")
+        s.answer = MessageBoxAnswer::No;
+      else if (arg != "off")
+        return error(lineNo, "expected: answers yes|no|off");
     } else if (cmd == "click-entry" || cmd == "click-entry-if") {
       if (arg.empty()) return error(lineNo, "expected: " + cmd + " TEXT");
       s.op = cmd == "click-entry" ? Op::ClickEntry : Op::ClickEntryIf;
@@ -182,7 +194,8 @@ Parsed parseScript(std::string_view text) {
       }
     } else if (cmd == "expect-screen") {
       int m;
-      if (!parseScreen(arg, m)) return error(lineNo, "expected: expect-screen N (a number or a mode name such as smTown)");
+      if (!parseScreen(arg, m))
+        return error(lineNo, "expected: expect-screen N (a number or a mode name such as smTown)");
       s.op = Op::ExpectScreen;
       s.n = m;
     } else if (cmd == "expect-log" || cmd == "expect-no-log") {
@@ -190,8 +203,8 @@ Parsed parseScript(std::string_view text) {
       s.op = cmd == "expect-log" ? Op::ExpectLog : Op::ExpectNoLog;
     } else if (cmd == "expect-log-count") {
       size_t last = arg.find_last_of(" \t");
-      if (last == std::string::npos || !parseInt(std::string_view(arg).substr(last + 1), s.n) || s.n < 0 ||
-          trim(std::string_view(arg).substr(0, last)).empty())
+      if (last == std::string::npos || !parseInt(std::string_view(arg).substr(last + 1), s.n) ||
+          s.n < 0 || trim(std::string_view(arg).substr(0, last)).empty())
         return error(lineNo, "expected: expect-log-count TEXT N");
       s.op = Op::ExpectLogCount;
       s.text = trim(std::string_view(arg).substr(0, last));
@@ -236,7 +249,9 @@ Parsed parseScript(std::string_view text) {
   return p;
 }
 
-bool logHas(ScriptTarget& t, std::string_view text) { return t.logContains && t.logContains(text); }
+bool logHas(ScriptTarget& t, std::string_view text) {
+  return t.logContains && t.logContains(text);
+}
 
 bool untilHolds(ScriptTarget& t, const Until& u) {
   if (u.screen) return t.screenMode && t.screenMode() == u.mode;
@@ -268,14 +283,16 @@ ScriptResult runScript(const std::string& path, HeadlessPlatform& platform, Scri
   std::string err;
   auto bytes = readFileBytes(path, &err);
   if (!bytes) return {false, err};
-  return runScriptText(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
-                       path, platform, target);
+  return runScriptText(
+      std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), path, platform,
+      target);
 }
 
-ScriptResult runScriptText(std::string_view text, const std::string& name, HeadlessPlatform& platform,
-                           ScriptTarget& target) {
+ScriptResult runScriptText(std::string_view text, const std::string& name,
+                           HeadlessPlatform& platform, ScriptTarget& target) {
   Parsed parsed = parseScript(text);
-  if (!parsed.error.empty()) return {false, name + ":" + std::to_string(parsed.errorLine) + ": " + parsed.error};
+  if (!parsed.error.empty())
+    return {false, name + ":" + std::to_string(parsed.errorLine) + ": " + parsed.error};
   const std::vector<Step>& steps = parsed.steps;
 
   struct Loop {
@@ -327,8 +344,12 @@ ScriptResult runScriptText(std::string_view text, const std::string& name, Headl
 
     switch (s.op) {
       case Op::Click:
-      case Op::RClick: closed = !click(int(s.x), int(s.y), s.op == Op::RClick); break;
-      case Op::Key: closed = !target.input(s.event); break;
+      case Op::RClick:
+        closed = !click(int(s.x), int(s.y), s.op == Op::RClick);
+        break;
+      case Op::Key:
+        closed = !target.input(s.event);
+        break;
       case Op::Type: {
         InputEvent e;
         e.type = InputEvent::Type::TextInput;
@@ -342,7 +363,9 @@ ScriptResult runScriptText(std::string_view text, const std::string& name, Headl
           if (platform.unansweredBox()) break;
         }
         break;
-      case Op::WaitMs: platform.advance(s.n); break;
+      case Op::WaitMs:
+        platform.advance(s.n);
+        break;
       case Op::Shot:
         if (!writeFileAtomic(s.text, encodePng(target.frame()), &werr)) return fail(s.line, werr);
         break;
@@ -351,11 +374,16 @@ ScriptResult runScriptText(std::string_view text, const std::string& name, Headl
         if (!copyLog(werr)) return fail(s.line, werr);
         if (platform.unansweredBox()) return fail(s.line, unanswered());
         return {};
-      case Op::Answer: platform.queueAnswer(*s.answer); break;
-      case Op::Answers: platform.setDefaultAnswer(s.answer); break;
+      case Op::Answer:
+        platform.queueAnswer(*s.answer);
+        break;
+      case Op::Answers:
+        platform.setDefaultAnswer(s.answer);
+        break;
       case Op::ClickEntry:
       case Op::ClickEntryIf: {
-        std::vector<VisibleEntry> rows = target.entries ? target.entries() : std::vector<VisibleEntry>{};
+        std::vector<VisibleEntry> rows =
+            target.entries ? target.entries() : std::vector<VisibleEntry>{};
         const VisibleEntry* hit = nullptr;
         for (const VisibleEntry& r : rows)
           if (s.prefix ? r.text.starts_with(s.text) : r.text == s.text) {
@@ -367,14 +395,17 @@ ScriptResult runScriptText(std::string_view text, const std::string& name, Headl
         } else if (s.op == Op::ClickEntry) {
           std::string list;
           for (const VisibleEntry& r : rows) list += "\n  \"" + r.text + "\"";
-          return fail(s.line, std::string("no visible row ") + (s.prefix ? "starting with " : "") + "\"" + s.text +
+          return fail(s.line, std::string("no visible row ") + (s.prefix ? "starting with " : "") +
+                                  "\"" + s.text +
                                   "\"; the visible rows are:" + (list.empty() ? " (none)" : list));
         }
         break;
       }
       case Op::ExpectScreen: {
         int actual = target.screenMode ? target.screenMode() : -1;
-        if (actual != s.n) return fail(s.line, "expected screen " + s.text + ", the screen is " + describeScreen(actual));
+        if (actual != s.n)
+          return fail(s.line,
+                      "expected screen " + s.text + ", the screen is " + describeScreen(actual));
         break;
       }
       case Op::ExpectLog:
@@ -384,15 +415,17 @@ ScriptResult runScriptText(std::string_view text, const std::string& name, Headl
       case Op::ExpectLogCount: {
         long long count = 0;
         if (target.logLines)
-          for (const std::string& l : target.logLines()) count += l.find(s.text) != std::string::npos;
+          for (const std::string& l : target.logLines())
+            count += l.find(s.text) != std::string::npos;
         long long want = s.op == Op::ExpectNoLog ? 0 : s.n;
         if (count != want)
-          return fail(s.line, std::to_string(count) + " log line(s) contain \"" + s.text + "\", expected " +
-                                  std::to_string(want));
+          return fail(s.line, std::to_string(count) + " log line(s) contain \"" + s.text +
+                                  "\", expected " + std::to_string(want));
         break;
       }
       case Op::ExpectFile:
-        if (!fileExists(joinPath(target.dataDir, s.text))) return fail(s.line, "no file " + joinPath(target.dataDir, s.text));
+        if (!fileExists(joinPath(target.dataDir, s.text)))
+          return fail(s.line, "no file " + joinPath(target.dataDir, s.text));
         break;
       case Op::LogTo:
         // Opening it now creates it, so a wrong folder fails here rather than later.
@@ -415,7 +448,8 @@ ScriptResult runScriptText(std::string_view text, const std::string& name, Headl
         if (!rep.untils.empty()) {
           std::string which;
           for (const Until& u : rep.untils) which += (which.empty() ? "" : "; ") + u.line;
-          return fail(rep.line, "repeat " + std::to_string(rep.n) + " ran out before any until held: " + which);
+          return fail(rep.line, "repeat " + std::to_string(rep.n) +
+                                    " ran out before any until held: " + which);
         }
         ++pc;
         continue;
@@ -443,7 +477,8 @@ ScriptResult runScriptText(std::string_view text, const std::string& name, Headl
     }
   }
   if (platform.pendingAnswers() > 0)
-    return ScriptResult{false, name + ": " + std::to_string(platform.pendingAnswers()) + " queued answer(s) were never asked for"};
+    return ScriptResult{false, name + ": " + std::to_string(platform.pendingAnswers()) +
+                                   " queued answer(s) were never asked for"};
   return {};
 }
 

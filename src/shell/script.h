@@ -23,8 +23,9 @@ struct ScriptTarget {
   std::function<const Bitmap&()> frame;
   std::function<int()> screenMode;
   std::function<bool(std::string_view)> logContains;
-  std::function<std::vector<std::string>()> logLines;           // the texts the log holds now
-  std::function<std::vector<std::string>()> takeAddedLogLines;  // added since the last call, oldest first
+  std::function<std::vector<std::string>()> logLines;  // the texts the log holds now
+  std::function<std::vector<std::string>()>
+      takeAddedLogLines;  // added since the last call, oldest first
   std::function<std::vector<VisibleEntry>()> entries;
   std::function<void()> close;  // the window closes as a player would close it
   std::string dataDir;

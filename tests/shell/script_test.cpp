@@ -36,7 +36,10 @@ struct FakeGame {
         case InputEvent::Type::MouseDown:
           events.push_back((e.right ? "R" : "L") + std::to_string(e.x) + "," + std::to_string(e.y));
           if (e.x == 666)
-            events.push_back(p.messageBox("【!】本当に？", MessageBoxKind::YesNo) == MessageBoxAnswer::Yes ? "yes" : "no");
+            events.push_back(p.messageBox("【!】本当に？", MessageBoxKind::YesNo) ==
+                                     MessageBoxAnswer::Yes
+                                 ? "yes"
+                                 : "no");
           if (e.x == 777) return false;
           if (e.x == 100) {
             addLog("扉を開けた");
@@ -44,9 +47,14 @@ struct FakeGame {
             log.clear();
           }
           break;
-        case InputEvent::Type::TextInput: events.push_back("T" + e.text); break;
-        case InputEvent::Type::KeyDown: events.push_back(std::string("K") + (e.ctrl ? "^" : "") + std::to_string(int(e.key))); break;
-        default: break;
+        case InputEvent::Type::TextInput:
+          events.push_back("T" + e.text);
+          break;
+        case InputEvent::Type::KeyDown:
+          events.push_back(std::string("K") + (e.ctrl ? "^" : "") + std::to_string(int(e.key)));
+          break;
+        default:
+          break;
       }
       return true;
     };
@@ -58,7 +66,8 @@ struct FakeGame {
     t.frame = [this]() -> const Bitmap& { return frame; };
     t.screenMode = [this] { return screen; };
     t.logContains = [this](std::string_view s) {
-      return std::any_of(log.begin(), log.end(), [&](const std::string& l) { return l.find(s) != std::string::npos; });
+      return std::any_of(log.begin(), log.end(),
+                         [&](const std::string& l) { return l.find(s) != std::string::npos; });
     };
     t.logLines = [this] { return log; };
     t.takeAddedLogLines = [this] { return std::exchange(added, {}); };
@@ -80,13 +89,16 @@ TEST(Script, PlaysCommandsInOrder) {
       "expect-log あなたは\nclick-entry スタート\nexpect-file etc/passwd\nwait-ms 500\n",
       "t.vqs", p, t);
   ASSERT_TRUE(r.ok) << r.message;
-  EXPECT_EQ(fake.events, (std::vector<std::string>{"L10,20", "R5,6", "T名前", "K^" + std::to_string(int(Key::V)), "L400,300"}));
+  EXPECT_EQ(fake.events,
+            (std::vector<std::string>{"L10,20", "R5,6", "T名前", "K^" + std::to_string(int(Key::V)),
+                                      "L400,300"}));
   EXPECT_EQ(p.nowMs(), 500);
 }
 
 // Blocks, their untils and row matching, by how many ticks ran and what was clicked.
 TEST(Script, BlocksUntilsAndRows) {
-  const std::vector<VisibleEntry> cards = {{"カード☆☆", 10, 10}, {"カード図鑑", 10, 20}, {"ゴブリンA", 10, 30}, {"ゴブリンB", 10, 40}};
+  const std::vector<VisibleEntry> cards = {
+      {"カード☆☆", 10, 10}, {"カード図鑑", 10, 20}, {"ゴブリンA", 10, 30}, {"ゴブリンB", 10, 40}};
   const std::vector<VisibleEntry> start = {{"スタート", 400, 300}};
   const std::vector<VisibleEntry> asks = {{"進む", 666, 0}};  // asks a question when clicked
   struct Case {
@@ -105,15 +117,23 @@ TEST(Script, BlocksUntilsAndRows) {
       {"repeat 10\ntick 1\ntick 1\ntick 1\nuntil-screen 2\nend\n", 2, {}, start},
       {"repeat 3\nrepeat 2\ntick 1\nend\nclick 1 1\nend\n", 6, {"L1,1", "L1,1", "L1,1"}, start},
       // The log still holds 時刻2 in the second pass, so the inner block ends after one tick.
-      {"repeat 3\nrepeat 5\ntick 1\nuntil-log 時刻2\nend\nclick 1 1\nend\n", 4, {"L1,1", "L1,1", "L1,1"}, start},
+      {"repeat 3\nrepeat 5\ntick 1\nuntil-log 時刻2\nend\nclick 1 1\nend\n",
+       4,
+       {"L1,1", "L1,1", "L1,1"},
+       start},
       // An outer until leaves the inner block too, mid-pass.
       {"repeat 5\nuntil-screen 3\nrepeat 4\ntick 1\nend\nclick 1 1\nend\n", 3, {}, start},
       {"click-entry-if 戻る\nclick-entry-if スタート\n", 0, {"L400,300"}, start},
-      {"click-entry ゴブリン*\nclick-entry-if ドラゴン*\nclick-entry カード図鑑\nclick-entry カード*\n", 0,
-       {"L10,30", "L10,20", "L10,10"}, cards},
+      {"click-entry ゴブリン*\nclick-entry-if ドラゴン*\nclick-entry カード図鑑\nclick-entry "
+       "カード*\n",
+       0,
+       {"L10,30", "L10,20", "L10,10"},
+       cards},
       // Walk until screen 3, answering whatever is asked on the way.
-      {"answers yes\nrepeat 20\nclick-entry-if 進*\ntick 1\nuntil-screen 3\nend\n", 3,
-       {"L666,0", "yes", "L666,0", "yes", "L666,0", "yes"}, asks},
+      {"answers yes\nrepeat 20\nclick-entry-if 進*\ntick 1\nuntil-screen 3\nend\n",
+       3,
+       {"L666,0", "yes", "L666,0", "yes", "L666,0", "yes"},
+       asks},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -135,17 +155,22 @@ TEST(Script, FailuresNameTheLine) {
     int ticks = -1;  // how many ticks ran before the failure, where it matters
   } cases[] = {
       {"tick 1\nexpect-screen 2\n", "t.vqs:2: expected screen 2, the screen is 1 (smTown)"},
-      {"tick 1\nexpect-screen smTitleMenu\n", "t.vqs:2: expected screen smTitleMenu, the screen is 1 (smTown)"},
+      {"tick 1\nexpect-screen smTitleMenu\n",
+       "t.vqs:2: expected screen smTitleMenu, the screen is 1 (smTown)"},
       {"expect-log nothing\n", "t.vqs:1: no log line contains \"nothing\""},
-      {"click-entry 戻る\n", "t.vqs:1: no visible row \"戻る\"; the visible rows are:\n  \"スタート\""},
+      {"click-entry 戻る\n",
+       "t.vqs:1: no visible row \"戻る\"; the visible rows are:\n  \"スタート\""},
       {"click-entry ス\n", "t.vqs:1: no visible row \"ス\"; the visible rows are:\n  \"スタート\""},
-      {"click-entry 戻*\n", "t.vqs:1: no visible row starting with \"戻\"; the visible rows are:\n  \"スタート\""},
+      {"click-entry 戻*\n",
+       "t.vqs:1: no visible row starting with \"戻\"; the visible rows are:\n  \"スタート\""},
       {"click 666 0\n", "t.vqs:1: a message box opened with no answer queued: \"【!】本当に？\""},
-      {"answers yes\nanswers off\nclick 666 0\n", "t.vqs:3: a message box opened with no answer queued: \"【!】本当に？\""},
+      {"answers yes\nanswers off\nclick 666 0\n",
+       "t.vqs:3: a message box opened with no answer queued: \"【!】本当に？\""},
       {"click x y\n", "t.vqs:1: expected: click X Y"},
       {"key hyper\n", "t.vqs:1: unknown key 'hyper'"},
       {"answers maybe\n", "t.vqs:1: expected: answers yes|no|off"},
-      {"expect-screen smNowhere\n", "t.vqs:1: expected: expect-screen N (a number or a mode name such as smTown)"},
+      {"expect-screen smNowhere\n",
+       "t.vqs:1: expected: expect-screen N (a number or a mode name such as smTown)"},
       {"expect-log-count あなた\n", "t.vqs:1: expected: expect-log-count TEXT N"},
       {"expect-log-count あなた 2\n", "t.vqs:1: 1 log line(s) contain \"あなた\", expected 2"},
       {"expect-no-log あなた\n", "t.vqs:1: 1 log line(s) contain \"あなた\", expected 0"},
@@ -162,9 +187,13 @@ TEST(Script, FailuresNameTheLine) {
       {"repeat 3\ntick 1\nuntil-screen 9\nuntil-log 勝利\nend\n",
        "t.vqs:1: repeat 3 ran out before any until held: until-screen 9; until-log 勝利", 3},
       {"repeat 2\nrepeat 3\ntick 1\nuntil-log 夜\nend\nend\n",
-       "t.vqs:2: repeat 3 ran out before any until held: until-log 夜 (pass 1 of the repeat at line 1)", 3},
+       "t.vqs:2: repeat 3 ran out before any until held: until-log 夜 (pass 1 of the repeat at "
+       "line 1)",
+       3},
       {"repeat 5\ntick 1\nexpect-screen 1\nend\n",
-       "t.vqs:3: expected screen 1, the screen is 2 (smQuitConfirm) (pass 2 of the repeat at line 1)", 2},
+       "t.vqs:3: expected screen 1, the screen is 2 (smQuitConfirm) (pass 2 of the repeat at line "
+       "1)",
+       2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -174,7 +203,9 @@ TEST(Script, FailuresNameTheLine) {
     ScriptResult r = runScriptText(c.script, "t.vqs", p, t);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, c.message);
-    if (c.ticks >= 0) EXPECT_EQ(fake.ticks, c.ticks);
+    if (c.ticks >= 0) {
+      EXPECT_EQ(fake.ticks, c.ticks);
+    }
   }
 }
 
@@ -182,10 +213,12 @@ TEST(Script, QueuedAnswerAndWindowClose) {
   HeadlessPlatform p;
   FakeGame fake;
   ScriptTarget t = fake.target(p);
-  ScriptResult r = runScriptText("answer yes\nclick 666 0\nclick 777 0\nclick 1 1\n", "t.vqs", p, t);
+  ScriptResult r =
+      runScriptText("answer yes\nclick 666 0\nclick 777 0\nclick 1 1\n", "t.vqs", p, t);
   ASSERT_TRUE(r.ok) << r.message;
   EXPECT_TRUE(fake.closed);
-  EXPECT_EQ(fake.events, (std::vector<std::string>{"L666,0", "yes", "L777,0"}));  // nothing after the close
+  EXPECT_EQ(fake.events,
+            (std::vector<std::string>{"L666,0", "yes", "L777,0"}));  // nothing after the close
 }
 
 // A queued answer goes first; the default answers the rest until it is changed.
@@ -194,7 +227,8 @@ TEST(Script, DefaultAnswers) {
   FakeGame fake;
   ScriptTarget t = fake.target(p);
   ScriptResult r = runScriptText(
-      "answers yes\nclick 666 0\nanswer no\nclick 666 0\nclick 666 0\nanswers no\nclick 666 0\n", "t.vqs", p, t);
+      "answers yes\nclick 666 0\nanswer no\nclick 666 0\nclick 666 0\nanswers no\nclick 666 0\n",
+      "t.vqs", p, t);
   ASSERT_TRUE(r.ok) << r.message;
   std::vector<std::string> answers;
   for (const std::string& e : fake.events)
