@@ -258,7 +258,7 @@ bool untilHolds(ScriptTarget& t, const Until& u) {
   return logHas(t, u.text);
 }
 
-// Appends lines to a file, one line each; a line break inside a text would split a line.
+// Appends lines to a file, one line each (a line break inside a text becomes a space).
 bool appendLines(const std::string& path, const std::vector<std::string>& lines, std::string& err) {
   std::FILE* f = std::fopen(path.c_str(), "ab");
   if (!f) {
