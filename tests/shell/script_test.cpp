@@ -110,6 +110,8 @@ TEST(Script, BlocksUntilsAndRows) {
       {"repeat 3\ntick 1\nend\n", 3, {}, start},
       {"repeat 10\ntick 1\nuntil-screen 4\nend\ntick 1\n", 5, {}, start},
       {"repeat 10\nuntil-screen 2\ntick 1\nend\n", 2, {}, start},
+      // Met on the last line of the last pass: no failure.
+      {"repeat 3\ntick 1\nuntil-screen 3\nend\n", 3, {}, start},
       {"repeat 50\ntick 1\nuntil-screen smSubMenu\nend\nexpect-screen smSubMenu\n", 22, {}, start},
       // Several untils: whichever holds first.
       {"repeat 10\ntick 1\nuntil-log 時刻5\nuntil-screen 3\nend\n", 3, {}, start},
