@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game.h"
 #include "platform/fs.h"
@@ -186,6 +188,14 @@ int runHeadless(const Options& o, const std::string& programDir) {
     target.frame = [&g]() -> const vq::Bitmap& { return g.shell.cg; };
     target.screenMode = [&g] { return int(g.shell.screenMode); };
     target.logContains = [&g](std::string_view t) { return vq::logContains(g, t); };
+    target.logLines = [&g] {
+      std::vector<std::string> texts;
+      for (const vq::tmoji_efe& l : g.log.lines)
+        if (!l.text.empty()) texts.push_back(l.text);
+      return texts;
+    };
+    g.log.keepAdded = true;
+    target.takeAddedLogLines = [&g] { return std::exchange(g.log.added, {}); };
     target.entries = [&g] { return vq::visibleEntries(g); };
     target.close = [&g] { vq::formClose(g); };
     target.dataDir = g.dataDir;

@@ -22,6 +22,10 @@ void HeadlessPlatform::waitUntil(int64_t ms) {
 
 MessageBoxAnswer HeadlessPlatform::messageBox(std::string_view text, MessageBoxKind kind) {
   boxes_.emplace_back(text);
+  if (answers_.empty() && defaultAnswer_) {
+    if (kind == MessageBoxKind::Info) return MessageBoxAnswer::Ok;
+    return *defaultAnswer_ == MessageBoxAnswer::Yes ? MessageBoxAnswer::Yes : MessageBoxAnswer::No;
+  }
   if (answers_.empty()) {
     // The caller decides whether this is a failure (the script runner does); the box is
     // answered as a cautious player would: OK, or No to a question.

@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ class HeadlessPlatform : public Platform {
   void setNow(int64_t ms) { now_ = ms; }
   void push(const InputEvent& e) { events_.push_back(e); }
   void queueAnswer(MessageBoxAnswer a) { answers_.push_back(a); }
+  // The answer a box gets when none is queued (nullopt: such a box counts as unanswered).
+  void setDefaultAnswer(std::optional<MessageBoxAnswer> a) { defaultAnswer_ = a; }
   void setLocalTime(const LocalDateTime& t) { localTime_ = t; }
   void finishMusic() { musicEnded_ = true; }
   void setHttpHandler(HttpResponse (*handler)(const HttpRequest&, void*), void* ctx) {
@@ -66,6 +69,7 @@ class HeadlessPlatform : public Platform {
   LocalDateTime localTime_{2026, 12, 12, 12, 0, 0, 0};
   std::deque<InputEvent> events_;
   std::deque<MessageBoxAnswer> answers_;
+  std::optional<MessageBoxAnswer> defaultAnswer_;
   Bitmap lastFrame_;
   int presentCount_ = 0;
   std::vector<std::string> sounds_, music_, boxes_, urls_;

@@ -14,6 +14,7 @@ namespace {
 
 // Moves every line one place further (the oldest drops out) and writes line 0.
 void pushLine(LogState& log, tmoji_efe line) {
+  if (log.keepAdded) log.added.push_back(line.text);
   std::move_backward(log.lines.begin(), log.lines.end() - 1, log.lines.end());
   log.lines[0] = std::move(line);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vq {
 
@@ -24,6 +25,11 @@ constexpr int kLogWrapWidth = 498;  // the hidden text box the game wraps log li
 // The message log: a short stack of coloured lines drawn over the picture, newest on top.
 struct LogState {
   std::array<tmoji_efe, kLogLines> lines;
+  // While `keepAdded` is on (scripted runs), every line pushed is also kept here, oldest
+  // first, until its reader takes it: a script can copy a whole run to a file even when a
+  // step adds more lines than the log holds or clears the log right after.
+  bool keepAdded = false;
+  std::vector<std::string> added;
 };
 
 // Adds a line in "silver"; with a tag; with a tag and an icon ("hint.bmp" and "quest.bmp"

@@ -1,5 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <string_view>
 
 namespace vq {
 
@@ -54,5 +57,81 @@ constexpr TScreenMode smTitles = 43;
 constexpr TScreenMode kScreenModeCount = 44;
 
 constexpr bool isScreenMode(int32_t v) { return v >= 0 && v < kScreenModeCount; }
+
+// Each mode's own identifier as text, for scripts ("expect-screen smTown") and messages. The
+// text comes from the identifier itself, and the checks below fail the build when a mode is
+// added without a row here.
+struct ScreenModeName {
+  TScreenMode mode;
+  std::string_view name;
+};
+#define VQ_SCREEN_MODE_NAME(m) ScreenModeName{m, #m}
+inline constexpr ScreenModeName kScreenModeNames[] = {
+    VQ_SCREEN_MODE_NAME(smNone),
+    VQ_SCREEN_MODE_NAME(smTown),
+    VQ_SCREEN_MODE_NAME(smQuitConfirm),
+    VQ_SCREEN_MODE_NAME(smOptions),
+    VQ_SCREEN_MODE_NAME(smSoundOptions),
+    VQ_SCREEN_MODE_NAME(smTitleMenu),
+    VQ_SCREEN_MODE_NAME(smBookEdit),
+    VQ_SCREEN_MODE_NAME(smCardInBook),
+    VQ_SCREEN_MODE_NAME(smDungeonList),
+    VQ_SCREEN_MODE_NAME(smHand),
+    VQ_SCREEN_MODE_NAME(smDungeonMenu),
+    VQ_SCREEN_MODE_NAME(smBattleMenu),
+    VQ_SCREEN_MODE_NAME(smBattleTarget),
+    VQ_SCREEN_MODE_NAME(smBattleResult),
+    VQ_SCREEN_MODE_NAME(smReturnOnly),
+    VQ_SCREEN_MODE_NAME(smShop),
+    VQ_SCREEN_MODE_NAME(smSynthesis),
+    VQ_SCREEN_MODE_NAME(smScoreSend),
+    VQ_SCREEN_MODE_NAME(smScoreSent),
+    VQ_SCREEN_MODE_NAME(smRanking),
+    VQ_SCREEN_MODE_NAME(smEscape),
+    VQ_SCREEN_MODE_NAME(smOrbList),
+    VQ_SCREEN_MODE_NAME(smSubMenu),
+    VQ_SCREEN_MODE_NAME(smAltar),
+    VQ_SCREEN_MODE_NAME(smCardEffectOptions),
+    VQ_SCREEN_MODE_NAME(smBookSummary),
+    VQ_SCREEN_MODE_NAME(smCatalogue),
+    VQ_SCREEN_MODE_NAME(smCatalogueDungeon),
+    VQ_SCREEN_MODE_NAME(smGodMedals),
+    VQ_SCREEN_MODE_NAME(smAreaEnd),
+    VQ_SCREEN_MODE_NAME(smEditChoice),
+    VQ_SCREEN_MODE_NAME(smEquipment),
+    VQ_SCREEN_MODE_NAME(smMaterials),
+    VQ_SCREEN_MODE_NAME(smLearnedActions),
+    VQ_SCREEN_MODE_NAME(smGhostShop),
+    VQ_SCREEN_MODE_NAME(smHardBattle),
+    VQ_SCREEN_MODE_NAME(smColosseum),
+    VQ_SCREEN_MODE_NAME(smWarriorRegister),
+    VQ_SCREEN_MODE_NAME(smColosseumList),
+    VQ_SCREEN_MODE_NAME(smChallengeConfirm),
+    VQ_SCREEN_MODE_NAME(smDimensionShop),
+    VQ_SCREEN_MODE_NAME(smChaosSlot),
+    VQ_SCREEN_MODE_NAME(smChapters),
+    VQ_SCREEN_MODE_NAME(smTitles),
+};
+#undef VQ_SCREEN_MODE_NAME
+
+static_assert(std::size(kScreenModeNames) == size_t(kScreenModeCount));
+constexpr bool screenModeNamesInOrder() {
+  for (size_t i = 0; i < std::size(kScreenModeNames); ++i)
+    if (kScreenModeNames[i].mode != TScreenMode(i)) return false;
+  return true;
+}
+static_assert(screenModeNamesInOrder(), "kScreenModeNames lists the modes in order, one row each");
+
+// The mode called `name`, or -1.
+constexpr TScreenMode screenModeByName(std::string_view name) {
+  for (const ScreenModeName& n : kScreenModeNames)
+    if (n.name == name) return n.mode;
+  return -1;
+}
+
+// The name of mode `m`, or an empty view when `m` is no mode.
+constexpr std::string_view screenModeName(int32_t m) {
+  return isScreenMode(m) ? kScreenModeNames[size_t(m)].name : std::string_view();
+}
 
 }  // namespace vq

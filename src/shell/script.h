@@ -15,13 +15,17 @@ struct VisibleEntry {
   int x = 0, y = 0;
 };
 
-// What a script drives. The game and the controls demo each fill these in.
+// What a script drives. The game and the controls demo each fill these in; a target may leave
+// the log and entry calls empty (no log, no rows).
 struct ScriptTarget {
   std::function<bool(const InputEvent&)> input;  // false: the window asked to close
   std::function<void()> tick;                    // one main tick (the clock moves by its interval)
   std::function<const Bitmap&()> frame;
   std::function<int()> screenMode;
   std::function<bool(std::string_view)> logContains;
+  std::function<std::vector<std::string>()> logLines;  // the texts the log holds now
+  std::function<std::vector<std::string>()>
+      takeAddedLogLines;  // added since the last call, oldest first
   std::function<std::vector<VisibleEntry>()> entries;
   std::function<void()> close;  // the window closes as a player would close it
   std::string dataDir;
@@ -32,10 +36,10 @@ struct ScriptResult {
   std::string message;  // on failure: "FILE:LINE: what went wrong"
 };
 
-// Plays a script, one command a line ('#' starts a comment):
-//   click X Y | rclick X Y | key NAME | type TEXT | tick N | wait-ms N | shot FILE.png | quit
-//   answer yes|no|ok | click-entry TEXT | expect-screen N | expect-log TEXT | expect-file PATH
-// Stops at the first failed line. A message box that opens with no answer queued fails.
+// Plays a script, one command a line ('#' starts a comment); docs/scripts.md describes every
+// command. The whole script is read first, so a mistyped line fails before anything runs;
+// then it stops at the first failed line. A message box that opens with no answer queued
+// fails unless `answers yes|no` gave a default.
 ScriptResult runScript(const std::string& path, HeadlessPlatform& platform, ScriptTarget& target);
 ScriptResult runScriptText(std::string_view text, const std::string& name,
                            HeadlessPlatform& platform, ScriptTarget& target);
