@@ -58,18 +58,4 @@ uint32_t screenLayout(TScreenMode mode) {
   return s ? s->layout : kLayoutPlain;
 }
 
-TScreenMode screenModeNamed(std::string_view name) {
-  if (name == "smNone") return smNone;
-  for (const ScreenFamily* f : screenFamilies())
-    for (const ScreenInfo& s : f->screens)
-      if (s.name == name) return s.mode;
-  return -1;
-}
-
-std::string_view screenModeName(TScreenMode mode) {
-  if (mode == smNone) return "smNone";
-  const ScreenInfo* s = screenInfo(mode);
-  return s ? s->name : std::string_view();
-}
-
 }  // namespace vq

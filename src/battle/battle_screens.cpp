@@ -42,10 +42,10 @@ void buildRows(const Game& g, MenuTable& rows) {
 AfterCommand command(Game& g, int32_t) { return commandNotBuiltYet(g); }
 
 constexpr ScreenInfo kScreens[] = {
-    {smBattleMenu, "smBattleMenu"},
-    {smBattleTarget, "smBattleTarget"},
-    {smBattleResult, "smBattleResult"},
-    {smEscape, "smEscape"},
+    {smBattleMenu},
+    {smBattleTarget},
+    {smBattleResult},
+    {smEscape},
 };
 
 }  // namespace

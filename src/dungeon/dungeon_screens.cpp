@@ -243,14 +243,14 @@ AfterCommand command(Game& g, int32_t row) {
 }
 
 constexpr ScreenInfo kScreens[] = {
-    {smDungeonList, "smDungeonList", kLayoutPlain, 9},
-    {smHand, "smHand", kLayoutHandSlide | kLayoutDoubleClick},
-    {smDungeonMenu, "smDungeonMenu"},
-    {smReturnOnly, "smReturnOnly"},
-    {smOrbList, "smOrbList", kLayoutPlain, 8},
-    {smAreaEnd, "smAreaEnd"},
-    {smGhostShop, "smGhostShop", kLayoutDropped},
-    {smHardBattle, "smHardBattle"},
+    {smDungeonList, kLayoutPlain, 9},
+    {smHand, kLayoutHandSlide | kLayoutDoubleClick},
+    {smDungeonMenu},
+    {smReturnOnly},
+    {smOrbList, kLayoutPlain, 8},
+    {smAreaEnd},
+    {smGhostShop, kLayoutDropped},
+    {smHardBattle},
 };
 
 }  // namespace

@@ -27,7 +27,6 @@ enum LayoutFlag : uint32_t {
 
 struct ScreenInfo {
   TScreenMode mode = smNone;
-  std::string_view name;  // the mode's name in code and scripts ("smTown")
   uint32_t layout = kLayoutPlain;
   // A dungeon list is lifted a row (100 pixels) once it holds this many captioned rows, and
   // again at every four more, so that all of it stays on the picture; 0 never.
@@ -61,8 +60,5 @@ const ScreenFamily* familyOf(TScreenMode mode);
 const ScreenInfo* screenInfo(TScreenMode mode);
 // The screen's layout flags (kLayoutPlain when no family owns it).
 uint32_t screenLayout(TScreenMode mode);
-// "smTown" → smTown; −1 when no screen has that name.
-TScreenMode screenModeNamed(std::string_view name);
-std::string_view screenModeName(TScreenMode mode);
 
 }  // namespace vq

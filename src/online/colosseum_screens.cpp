@@ -134,11 +134,11 @@ uint32_t layoutNow(const Game& g) {
 }
 
 constexpr ScreenInfo kScreens[] = {
-    {smColosseum, "smColosseum", kLayoutCompact},
-    {smWarriorRegister, "smWarriorRegister", kLayoutDropped},
-    {smColosseumList, "smColosseumList", kLayoutLowHint},
-    {smChallengeConfirm, "smChallengeConfirm", kLayoutDropped | kLayoutLowHint},
-    {smDimensionShop, "smDimensionShop", kLayoutDropped},
+    {smColosseum, kLayoutCompact},
+    {smWarriorRegister, kLayoutDropped},
+    {smColosseumList, kLayoutLowHint},
+    {smChallengeConfirm, kLayoutDropped | kLayoutLowHint},
+    {smDimensionShop, kLayoutDropped},
 };
 
 }  // namespace

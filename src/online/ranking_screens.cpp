@@ -32,9 +32,9 @@ AfterCommand command(Game& g, int32_t row) {
 }
 
 constexpr ScreenInfo kScreens[] = {
-    {smScoreSend, "smScoreSend"},
-    {smScoreSent, "smScoreSent"},
-    {smRanking, "smRanking", kLayoutPlain, 9},
+    {smScoreSend},
+    {smScoreSent},
+    {smRanking, kLayoutPlain, 9},
 };
 
 }  // namespace

@@ -52,7 +52,7 @@ AfterCommand command(Game& g, int32_t row) {
   return commandNotBuiltYet(g);
 }
 
-constexpr ScreenInfo kScreens[] = {{smChapters, "smChapters", kLayoutCompact}};
+constexpr ScreenInfo kScreens[] = {{smChapters, kLayoutCompact}};
 
 }  // namespace
 

@@ -123,11 +123,11 @@ void rightClick(Game& g) {
 uint32_t layoutNow(const Game& g) { return cardListOpen(g) ? kLayoutLowHint : kLayoutPlain; }
 
 constexpr ScreenInfo kScreens[] = {
-    {smEditChoice, "smEditChoice", kLayoutDropped},
-    {smBookEdit, "smBookEdit", kLayoutDropped},
-    {smCardInBook, "smCardInBook", kLayoutDropped},
-    {smMaterials, "smMaterials", kLayoutDropped},
-    {smBookSummary, "smBookSummary"},
+    {smEditChoice, kLayoutDropped},
+    {smBookEdit, kLayoutDropped},
+    {smCardInBook, kLayoutDropped},
+    {smMaterials, kLayoutDropped},
+    {smBookSummary},
 };
 
 }  // namespace

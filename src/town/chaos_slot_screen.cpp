@@ -24,7 +24,7 @@ void buildRows(const Game&, MenuTable& rows) {
 
 AfterCommand command(Game& g, int32_t) { return commandNotBuiltYet(g); }
 
-constexpr ScreenInfo kScreens[] = {{smChaosSlot, "smChaosSlot"}};
+constexpr ScreenInfo kScreens[] = {{smChaosSlot}};
 
 }  // namespace
 

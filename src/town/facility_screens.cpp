@@ -61,11 +61,11 @@ void rightClick(Game& g) {
 uint32_t layoutNow(const Game& g) { return cardListOpen(g) ? kLayoutLowHint : kLayoutPlain; }
 
 constexpr ScreenInfo kScreens[] = {
-    {smShop, "smShop"},
-    {smSynthesis, "smSynthesis"},
-    {smAltar, "smAltar", kLayoutDropped},
-    {smGodMedals, "smGodMedals", kLayoutDropped},
-    {smEquipment, "smEquipment", kLayoutDropped},
+    {smShop},
+    {smSynthesis},
+    {smAltar, kLayoutDropped},
+    {smGodMedals, kLayoutDropped},
+    {smEquipment, kLayoutDropped},
 };
 
 }  // namespace

@@ -209,10 +209,10 @@ AfterCommand command(Game& g, int32_t row) {
 }
 
 constexpr ScreenInfo kScreens[] = {
-    {smOptions, "smOptions"},
-    {smSoundOptions, "smSoundOptions"},
-    {smCardEffectOptions, "smCardEffectOptions"},
-    {smTitleMenu, "smTitleMenu"},
+    {smOptions},
+    {smSoundOptions},
+    {smCardEffectOptions},
+    {smTitleMenu},
 };
 
 }  // namespace

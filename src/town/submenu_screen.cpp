@@ -165,11 +165,11 @@ void draw(const Game& g, Bitmap& cg) {
 uint32_t layoutNow(const Game& g) { return cardListOpen(g) ? kLayoutLowHint : kLayoutPlain; }
 
 constexpr ScreenInfo kScreens[] = {
-    {smSubMenu, "smSubMenu"},
-    {smCatalogue, "smCatalogue", kLayoutPlain, 9},
-    {smCatalogueDungeon, "smCatalogueDungeon", kLayoutDropped | kLayoutLowHint},
-    {smLearnedActions, "smLearnedActions", kLayoutDropped},
-    {smTitles, "smTitles"},
+    {smSubMenu},
+    {smCatalogue, kLayoutPlain, 9},
+    {smCatalogueDungeon, kLayoutDropped | kLayoutLowHint},
+    {smLearnedActions, kLayoutDropped},
+    {smTitles},
 };
 
 }  // namespace

@@ -393,8 +393,8 @@ void onEnter(Game& g, TScreenMode mode) {
 }
 
 constexpr ScreenInfo kScreens[] = {
-    {smTown, "smTown", kLayoutCompact},
-    {smQuitConfirm, "smQuitConfirm"},
+    {smTown, kLayoutCompact},
+    {smQuitConfirm},
 };
 
 }  // namespace

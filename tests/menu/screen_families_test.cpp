@@ -1,5 +1,5 @@
-// The table of screen families: every screen has one owner, names are unique and resolve
-// both ways, and the flags and hooks each family declares are the ones its screens use.
+// The table of screen families: every screen has one owner, and the layout flags are the
+// ones the layout relies on.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,9 +10,8 @@
 namespace vq {
 namespace {
 
-TEST(ScreenFamilies, EveryScreenHasExactlyOneFamilyAndAUniqueName) {
+TEST(ScreenFamilies, EveryScreenHasExactlyOneFamily) {
   std::set<TScreenMode> owned;
-  std::set<std::string_view> names;
   for (const ScreenFamily* f : screenFamilies()) {
     SCOPED_TRACE(std::string(f->name));
     EXPECT_NE(f->buildRows, nullptr);
@@ -21,27 +20,12 @@ TEST(ScreenFamilies, EveryScreenHasExactlyOneFamilyAndAUniqueName) {
       EXPECT_TRUE(isScreenMode(s.mode));
       EXPECT_NE(s.mode, smNone);
       EXPECT_TRUE(owned.insert(s.mode).second) << "screen " << s.mode << " owned twice";
-      EXPECT_TRUE(names.insert(s.name).second) << s.name;
       EXPECT_EQ(familyOf(s.mode), f);
     }
   }
   for (TScreenMode m = smNone + 1; m < kScreenModeCount; ++m)
     EXPECT_TRUE(owned.count(m)) << "screen " << m << " has no family";
-}
-
-TEST(ScreenFamilies, ModeNamesResolveBothWays) {
-  struct Case {
-    std::string_view name;
-    TScreenMode mode;
-  };
-  for (const Case& c : {Case{"smNone", smNone}, Case{"smTown", smTown}, Case{"smHand", smHand},
-                        Case{"smCatalogueDungeon", smCatalogueDungeon}, Case{"smTitles", smTitles}}) {
-    EXPECT_EQ(screenModeNamed(c.name), c.mode) << c.name;
-    EXPECT_EQ(screenModeName(c.mode), c.name);
-  }
-  EXPECT_EQ(screenModeNamed("smtown"), -1) << "names are exact";
-  EXPECT_EQ(screenModeNamed(""), -1);
-  EXPECT_EQ(screenModeName(kScreenModeCount), "");
+  EXPECT_EQ(familyOf(smNone), nullptr);
   EXPECT_EQ(familyOf(-1), nullptr);
   EXPECT_EQ(familyOf(kScreenModeCount), nullptr);
 }
