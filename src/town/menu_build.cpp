@@ -180,7 +180,7 @@ void buildTown(Game& g) {
     tmenu& orbs = putRow(g, kRowTownOrbs, smTown, kTownOrbs, "");
     orbs.subText = "たいへん難しい挑戦";
     orbs.tag = "Very Hard";
-    int32_t held = 0;
+    int64_t held = 0;
     for (int32_t n : my.orbs_held) held += n;
     if (held > 0) orbs.caption = "戦いの宝珠";
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "arith.h"
 #include "game.h"
 #include "shell/assets.h"
 #include "shell/log.h"
@@ -96,8 +97,8 @@ AfterCommand optionCommand(Game& g, int32_t row) {
   }
   if (e.screen == smSoundOptions) {
     switch (e.command) {
-      case 1: setVolume(g, g.my.se_volume - kVolumeStep); break;
-      case 2: setVolume(g, g.my.se_volume + kVolumeStep); break;
+      case 1: setVolume(g, satSub(g.my.se_volume, kVolumeStep)); break;
+      case 2: setVolume(g, satAdd(g.my.se_volume, kVolumeStep)); break;
       case 3: switchScreen(g, smOptions); break;
       case 4: setMusic(g, true); break;
       case 5: setMusic(g, false); break;
