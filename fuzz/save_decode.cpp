@@ -42,8 +42,8 @@ void computeEverything(vq::Game& g) {
     g.books.play.colosseumView = view;
     g.books.play.levelCapActive = view;
     g.books.play.leagueCap = 3;
-    for (vq::Stat s : {vq::Stat::Str, vq::Stat::Int, vq::Stat::Vit, vq::Stat::Mnd, vq::Stat::Dex,
-                       vq::Stat::Agi})
+    for (vq::Stat s :
+         {vq::Stat::Str, vq::Stat::Int, vq::Stat::Vit, vq::Stat::Mnd, vq::Stat::Dex, vq::Stat::Agi})
       if (vq::stat_of(g, vq::kPlayerRow, s) < 0) std::abort();
     if (vq::max_hp(g) < 1 || vq::max_mp(g) < 0 || vq::tp_rate(g) < 0) std::abort();
     vq::crit_total(g);

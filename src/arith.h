@@ -42,10 +42,14 @@ constexpr int32_t satAdd(int32_t a, int64_t b) {
 }
 
 // a − b, saturating.
-constexpr int32_t satSub(int32_t a, int32_t b) { return clampToInt32(int64_t(a) - int64_t(b)); }
+constexpr int32_t satSub(int32_t a, int32_t b) {
+  return clampToInt32(int64_t(a) - int64_t(b));
+}
 
 // a × b, saturating.
-constexpr int32_t satMul(int64_t a, int64_t b) { return mulDiv(a, b, 1); }
+constexpr int32_t satMul(int64_t a, int64_t b) {
+  return mulDiv(a, b, 1);
+}
 
 // v kept within lo … hi (lo ≤ hi).
 constexpr int32_t clampInt(int64_t v, int32_t lo, int32_t hi) {

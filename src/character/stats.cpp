@@ -137,8 +137,8 @@ int32_t stat_of(const Game& g, int32_t row, Stat s) {
   const FighterStatus st = fighterStatus(g, row, s);
   if (row != kPlayerRow) return adjustStat(s, st.own, st, g.books.play.sealed != 0, 0, 0);
   const StatRule& r = ruleOf(s);
-  int32_t v = clampToInt32(int64_t(g.my.*r.base) +
-                           cardSources(g, r.field, true, kCardCount, true) + deep_dungeons(g, r.gate));
+  int32_t v = clampToInt32(int64_t(g.my.*r.base) + cardSources(g, r.field, true, kCardCount, true) +
+                           deep_dungeons(g, r.gate));
   const PlayContext& p = g.books.play;
   return adjustStat(s, v, st, p.sealed != 0, p.levelCapActive ? p.leagueCap : 0, g.my.level);
 }
@@ -157,7 +157,8 @@ int32_t max_hp(const Game& g) {
   for (int16_t id : g.catalog.bonusIds) {
     const titem& c = cards[size_t(id)];
     if (c.maxhp_bonus == 0 || my.owned[size_t(id)] <= 0) continue;
-    if (id >= 6000 && c.kind == kKindGrowth) v = satAdd(v, satMul(my.owned[size_t(id)], c.maxhp_bonus));
+    if (id >= 6000 && c.kind == kKindGrowth)
+      v = satAdd(v, satMul(my.owned[size_t(id)], c.maxhp_bonus));
     if (c.kind == kKindItem && c.action == kItemLoreBook) v = satAdd(v, c.maxhp_bonus);
   }
   if (colosseumContext(g)) {

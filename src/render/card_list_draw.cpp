@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "arith.h"
 #include "catalog/catalog.h"
 #include "catalog/vocabulary.h"
 #include "character/stats.h"
-#include "arith.h"
 #include "game.h"
 #include "platform/canvas.h"
 #include "render/composition.h"

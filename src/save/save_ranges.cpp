@@ -19,7 +19,9 @@ std::span<int32_t> whole(tmy& my, int32_t) {
     return {f.data(), f.size()};
 }
 
-std::span<int32_t> bookPreset(tmy& my, int32_t p) { return my.bookPresets[size_t(p)]; }
+std::span<int32_t> bookPreset(tmy& my, int32_t p) {
+  return my.bookPresets[size_t(p)];
+}
 std::span<int32_t> registrationValue(tmy& my, int32_t i) {
   return {&my.registrations[size_t(i)].value, 1};
 }
@@ -115,7 +117,9 @@ const SaveFieldRange kRanges[] = {
 
 }  // namespace
 
-std::span<const SaveFieldRange> saveFieldRanges() { return kRanges; }
+std::span<const SaveFieldRange> saveFieldRanges() {
+  return kRanges;
+}
 
 std::vector<std::string> clampToSaveRanges(tmy& my) {
   std::vector<std::string> lines;
@@ -131,7 +135,8 @@ std::vector<std::string> clampToSaveRanges(tmy& my) {
     if (out == 0) continue;
     lines.push_back("field " + std::string(r.name) + ": " + std::to_string(out) +
                     (out == 1 ? " value" : " values") + " outside " + std::to_string(r.lo) + " … " +
-                    std::to_string(r.hi) + (r.outside ? ", set to " + std::to_string(*r.outside) : ", clamped"));
+                    std::to_string(r.hi) +
+                    (r.outside ? ", set to " + std::to_string(*r.outside) : ", clamped"));
   }
   return lines;
 }

@@ -15,11 +15,11 @@
 namespace vq {
 
 // Ends of the ranges that several rows share.
-constexpr int32_t kSaveMoneyTop = 999'999'999;   // yen, shells, hearts
-constexpr int32_t kSaveCopiesTop = 99'999;       // copies of one card: 7000 of them still sum in int32_t
-constexpr int32_t kSaveStatTop = 9'999'999;      // base statistics and the vitals
+constexpr int32_t kSaveMoneyTop = 999'999'999;  // yen, shells, hearts
+constexpr int32_t kSaveCopiesTop = 99'999;  // copies of one card: 7000 of them still sum in int32_t
+constexpr int32_t kSaveStatTop = 9'999'999;  // base statistics and the vitals
 constexpr int32_t kSaveLevelTop = 99'999;
-constexpr int32_t kSaveUpgradeTop = 99;          // the card lists draw a star per level, 99 at most
+constexpr int32_t kSaveUpgradeTop = 99;  // the card lists draw a star per level, 99 at most
 constexpr int32_t kSaveInjuryLimitTop = 1'000'000;
 constexpr int32_t kSaveVolumeQuietest = -4000;  // sound effects: hundredths of a decibel, 0 is full
 constexpr int32_t kSaveVolumeLoudest = 0;

@@ -273,7 +273,7 @@ TEST(Catalog, RuleFractionsAreExactAndSumsSaturate) {
   // A medal without AP takes the previous medal's × 2.4: one family per row.
   struct ApCase {
     int32_t family, ap, want;
-  } apCases[] = {{3000, 10, 24}, {3100, 3, 7},       {3500, 7, 16},
+  } apCases[] = {{3000, 10, 24}, {3100, 3, 7},     {3500, 7, 16},
                  {3600, 1, 2},   {3700, 123, 295}, {3800, 900000000, kInt32Max}};
   // The power bonus shown: a tenth of the power per gate counter.
   struct PowerCase {
@@ -289,7 +289,8 @@ TEST(Catalog, RuleFractionsAreExactAndSumsSaturate) {
             "\t80\t\t\t5\t\t\t\t\t物理攻撃:{power} 命中:{value2}\n";
   rows += "1004\t大玉\t600\t20\t\t\t\t5\t\t\t\t\t\n";
   for (const ApCase& k : apCases) {
-    rows += std::to_string(k.family) + "\t神\t\t\t\t\t\t\t\t\t\tap_cost=" + std::to_string(k.ap) + "\t\n";
+    rows += std::to_string(k.family) + "\t神\t\t\t\t\t\t\t\t\t\tap_cost=" + std::to_string(k.ap) +
+            "\t\n";
     rows += std::to_string(k.family + 1) + "\t神Ⅱ\t\t\t\t\t\t\t\t\t\t\t\n";
   }
   rows += "4400\t玉の書\t8\t\t\t\t\t1\t\t\t\torb_heal_bonus=5\t\n";

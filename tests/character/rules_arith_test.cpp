@@ -20,17 +20,27 @@ TEST(RulesArith, MulDivIsExactTruncatesTowardZeroAndSaturates) {
     int64_t v, num, den;
     int32_t want;
   } cases[] = {
-      {90, 7, 10, 63},       {170, 7, 10, 119},    {330, 7, 10, 231},  // 0.7 × in floating point: 62, 118, 230
-      {231, 3, 11, 63},      {29, 100, 100, 29},   {5, 12, 5, 12},
-      {-90, 7, 10, -63},     {90, -7, 10, -63},    {-9, 1, 10, 0},     {-19, 1, 10, -1},
-      {90, 7, -10, -63},     {kInt32Max, 3, 2, kInt32Max},           {kInt32Min, 3, 2, kInt32Min},
-      {kInt32Max, kInt32Max, kInt32Max, kInt32Max},                    // the product needs 62 bits
-      {INT64_MAX, INT64_MAX, INT64_MAX, kInt32Max},                    // and here 126
-      {INT64_MIN, 1, -1, kInt32Max},                                    // a quotient beyond int64
+      {90, 7, 10, 63},
+      {170, 7, 10, 119},
+      {330, 7, 10, 231},  // 0.7 × in floating point: 62, 118, 230
+      {231, 3, 11, 63},
+      {29, 100, 100, 29},
+      {5, 12, 5, 12},
+      {-90, 7, 10, -63},
+      {90, -7, 10, -63},
+      {-9, 1, 10, 0},
+      {-19, 1, 10, -1},
+      {90, 7, -10, -63},
+      {kInt32Max, 3, 2, kInt32Max},
+      {kInt32Min, 3, 2, kInt32Min},
+      {kInt32Max, kInt32Max, kInt32Max, kInt32Max},  // the product needs 62 bits
+      {INT64_MAX, INT64_MAX, INT64_MAX, kInt32Max},  // and here 126
+      {INT64_MIN, 1, -1, kInt32Max},                 // a quotient beyond int64
       {12, 5, 0, 0},
   };
   for (const Case& k : cases) {
-    SCOPED_TRACE(std::to_string(k.v) + " × " + std::to_string(k.num) + " ÷ " + std::to_string(k.den));
+    SCOPED_TRACE(std::to_string(k.v) + " × " + std::to_string(k.num) + " ÷ " +
+                 std::to_string(k.den));
     EXPECT_EQ(mulDiv(k.v, k.num, k.den), k.want);
   }
   static_assert(mulDiv(90, 7, 10) == 63, "usable in constant expressions");
@@ -75,7 +85,8 @@ std::string codeOnly(const std::string& s) {
       blank(i, e);
       i = e;
     } else if (s[i] == 'R' && i + 1 < n && s[i + 1] == '"' &&
-               (i == 0 || !(std::isalnum(static_cast<unsigned char>(s[i - 1])) || s[i - 1] == '_'))) {
+               (i == 0 ||
+                !(std::isalnum(static_cast<unsigned char>(s[i - 1])) || s[i - 1] == '_'))) {
       const size_t open = s.find('(', i + 2);
       if (open == std::string::npos) break;
       const std::string close = ")" + s.substr(i + 2, open - i - 2) + "\"";
@@ -83,7 +94,8 @@ std::string codeOnly(const std::string& s) {
       e = e == std::string::npos ? n : e + close.size();
       blank(i, e);
       i = e;
-    } else if (s[i] == '"' || (s[i] == '\'' && !(i > 0 && std::isxdigit(static_cast<unsigned char>(s[i - 1]))))) {
+    } else if (s[i] == '"' ||
+               (s[i] == '\'' && !(i > 0 && std::isxdigit(static_cast<unsigned char>(s[i - 1]))))) {
       // A quote after a digit is a digit separator (1'000), not a character literal.
       const char q = s[i];
       size_t e = i + 1;

@@ -101,9 +101,9 @@ TEST(HostileSave, TheKnownOverflowsStayInRange) {
   my->save_version = kSaveVersion;
   my->injury_max = 100;
   my->se_volume = INT32_MIN;
-  my->orbs_held.fill(INT32_MAX);           // summed for the town's orb row
-  my->upgrade.fill(INT32_MAX);             // the altar shows the next level
-  my->book_count.fill(INT32_MAX);          // times each card's bonus, summed
+  my->orbs_held.fill(INT32_MAX);   // summed for the town's orb row
+  my->upgrade.fill(INT32_MAX);     // the altar shows the next level
+  my->book_count.fill(INT32_MAX);  // times each card's bonus, summed
   my->owned.fill(INT32_MAX);
   test::writeText(saveFilePath(g, 0), encodeSave(*my));
   load_game(g);
