@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "arith.h"
 #include "catalog/card_table.h"
 #include "catalog/titles.h"
 #include "character/books.h"
@@ -72,7 +73,7 @@ void applyTableRows(Game& g, const CardTable& table, const std::vector<int32_t>&
       for (const FieldSet& s : lv.sets) c.*s.field = s.value;
       if (!lv.desc.empty()) desc = &lv.desc;
     }
-    for (const ElementGrowth& gr : row.growth) c.*gr.field += growth[grown++];
+    for (const ElementGrowth& gr : row.growth) c.*gr.field = satAdd(c.*gr.field, growth[grown++]);
     desc->renderInto(c, c.desc);
   }
 }
@@ -91,7 +92,7 @@ void buildGodMedals(Game& g) {
       if (c.name.empty()) continue;
       c.kind = kKindMedal;
       c.pic_file = "card_kami.jpg";
-      if (c.ap_cost == 0) c.ap_cost = int32_t(double(cards[size_t(id - 1)].ap_cost) * 2.4);
+      if (c.ap_cost == 0) c.ap_cost = mulDiv(cards[size_t(id - 1)].ap_cost, 12, 5);  // × 2.4
       if (c.rarity == 0) c.rarity = f.rarity;
       if (c.grade == 0) c.grade = id - f.start;
     }
@@ -238,7 +239,7 @@ void nameCardsFromDungeonTable(Game& g) {
 void finishBorrowed(Game& g, int32_t id) {
   titem& c = g.catalog.cards[size_t(id)];
   c.base_rarity = c.rarity;
-  c.rarity += g.my.rarity_shift[size_t(id)];
+  c.rarity = satAdd(c.rarity, g.my.rarity_shift[size_t(id)]);
 }
 
 void buildGrowthAndMaterials(Game& g) {
@@ -380,7 +381,7 @@ void finishBattleCard(titem& c, const BattleCardInputs& b) {
     if (b.nova && c.action >= 200 && c.action <= 299) bonus += 2;
     if (b.diva && c.action >= 200 && c.action <= 299) bonus += 1;
     if (b.maseiArrow && c.is_arrow > 0) bonus += 2;
-    const int32_t shown = int32_t(double(bonus) * 0.1 * double(c.power));
+    const int32_t shown = mulDiv(bonus, c.power, 10);  // a tenth of the power per point
     if (shown > 0) {
       size_t at = hit;
       if (at > 0 && c.desc[at - 1] == ' ') --at;
@@ -415,13 +416,13 @@ void finishBattleCard(titem& c, const BattleCardInputs& b) {
     c.cast_heal = 1;
     int32_t e = b.medalHeal;
     const int32_t* lore = a == 600 ? b.orbHeal : b.mndHeal;
-    e += lore[0] + lore[1] * (c.power / 4);
-    e += a == 600 ? b.orbBonus : b.mndBonus;
+    e = satAdd(e, lore[0] + int64_t(lore[1]) * (c.power / 4));
+    e = satAdd(e, a == 600 ? b.orbBonus : b.mndBonus);
     std::string head = "回復 " + std::to_string(c.power);
     if (a == 602) head += "+<精神分" + std::to_string(b.spirit) + ">";
     if (e > 0) head += "(+" + std::to_string(e) + ")";
     c.desc = c.desc.empty() ? head : head + " / " + c.desc;
-    c.power += e;
+    c.power = satAdd(c.power, e);
   }
 }
 
@@ -429,7 +430,7 @@ void finishBattleCard(titem& c, const BattleCardInputs& b) {
 // and the ability text (`ability` is a buffer the caller reuses from card to card).
 void finishCard(titem& c, int32_t id, int32_t shift, std::string& ability) {
   c.base_rarity = c.rarity;
-  c.rarity += shift;
+  c.rarity = satAdd(c.rarity, shift);
   if (id < 1000) c.kind = kKindDCard;
   else if (id < 3000) c.kind = kKindBattle;
   if (c.kind == kKindGrowth) return;
@@ -510,13 +511,13 @@ CatalogInputs catalogInputs(const Game& g, const CardTable& table) {
   for (const auto& [id, top] : table.leveled) {
     in.levels.push_back(std::clamp(g.my.upgrade[size_t(id)], 0, int32_t(top)));
   }
-  std::array<int32_t, 11> elementCounts{};
+  std::array<int64_t, 11> elementCounts{};
   for (size_t e = 0; e < elementCounts.size(); ++e) {
     for (int16_t id : table.idsByElement[e]) elementCounts[e] += g.my.book_count[size_t(id)];
   }
   in.growth.reserve(table.growths.size());
   for (const ElementGrowth& gr : table.growths) {
-    in.growth.push_back(elementCounts[size_t(gr.element)] / gr.divisor);
+    in.growth.push_back(clampToInt32(elementCounts[size_t(gr.element)] / gr.divisor));
   }
   return in;
 }
@@ -632,11 +633,11 @@ int32_t card_id_of(const Game& g, std::string_view name) {
 }
 
 int32_t count_element_in_book(const Game& g, int32_t element) {
-  int32_t n = 0;
+  int64_t n = 0;
   for (int32_t id = 0; id < kCardCount; ++id) {
     if (g.catalog.cards[size_t(id)].element == element) n += g.my.book_count[size_t(id)];
   }
-  return n;
+  return clampToInt32(n);
 }
 
 int32_t registerEnemyCards(Game& g, int32_t enemyNo, std::string_view name, int32_t level) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "arith.h"
 #include "catalog/catalog.h"
 #include "character/books.h"
 #include "game.h"
@@ -16,8 +17,6 @@ constexpr int32_t kTitleFirst = 5500;
 constexpr int32_t kTitleLast = 6699;
 constexpr int32_t kColoCardsUsed = 9;
 
-int32_t truncMul(double f, int32_t v) { return int32_t(f * double(v)); }
-
 bool colosseumContext(const Game& g) {
   return g.books.play.colosseumView != 0 || g.books.play.levelCapActive != 0;
 }
@@ -29,12 +28,14 @@ int32_t cardSources(const Game& g, int32_t titem::*f, bool titles, int32_t bookB
                     bool colosseum) {
   const auto& cards = g.catalog.cards;
   const tmy& my = g.my;
-  int32_t sum = 0;
+  // Summed in 64 bits: thousands of book copies of a card with a large bonus are more than
+  // an int32_t holds.
+  int64_t sum = 0;
   for (int16_t id : g.catalog.bonusIds) {
     const titem& c = cards[size_t(id)];
     const int32_t v = c.*f;
     if (v == 0) continue;
-    if (id < bookBelow) sum += my.book_count[size_t(id)] * v;
+    if (id < bookBelow) sum += satMul(my.book_count[size_t(id)], v);
     if (titles && id >= kTitleFirst && id <= kTitleLast && c.kind == kKindTitle &&
         my.owned[size_t(id)] > 0) {
       sum += v;
@@ -55,11 +56,11 @@ int32_t cardSources(const Game& g, int32_t titem::*f, bool titles, int32_t bookB
       }
     }
   }
-  return sum;
+  return clampToInt32(sum);
 }
 
 int32_t aged(int32_t value, int32_t degree) {
-  if (degree > 0) value -= int32_t(double(degree) * 0.1 * double(value)) + 1;
+  if (degree > 0) value = satSub(value, satAdd(mulDiv(value, degree, 10), 1));
   return value;
 }
 
@@ -88,44 +89,44 @@ FighterStatus fighterStatus(const Game&, int32_t, Stat) {
 
 int32_t adjustStat(Stat s, int32_t v, const FighterStatus& st, bool sealed, int32_t capL,
                    int32_t capM) {
-  if (capL > 0 && capM >= capL && capM > 0) v = int32_t(double(capL) / double(capM) * double(v));
+  if (capL > 0 && capM >= capL && capM > 0) v = mulDiv(v, capL, capM);
   switch (s) {
     case Stat::Str:
-      v += st.up - st.down;
+      v = satAdd(v, int64_t(st.up) - st.down);
       v = aged(v, st.aging);
-      v -= 3 * st.cold;
+      v = satSub(v, satMul(3, st.cold));
       if (sealed) v /= 10;
       break;
     case Stat::Int:
-      v += st.up;
+      v = satAdd(v, st.up);
       v = aged(v, st.aging);
-      v -= 3 * st.cold;
+      v = satSub(v, satMul(3, st.cold));
       break;
     case Stat::Vit:
-      v += st.up - st.down;
+      v = satAdd(v, int64_t(st.up) - st.down);
       v = aged(v, st.aging);
       if (st.pierced) v /= 2;
-      if (st.circleCasting) v += v / 5;
+      if (st.circleCasting) v = satAdd(v, v / 5);
       break;
     case Stat::Mnd:
-      v += st.up - st.down;
+      v = satAdd(v, int64_t(st.up) - st.down);
       if (st.darkness) v /= 2;
       v = aged(v, st.aging);
-      if (st.circleCasting) v += v / 5;
+      if (st.circleCasting) v = satAdd(v, v / 5);
       break;
     case Stat::Dex:
-      v += st.up - st.down - st.frostbite;
+      v = satAdd(v, int64_t(st.up) - st.down - st.frostbite);
       v = aged(v, st.aging);
       break;
     case Stat::Agi:
-      v += st.up - st.down - st.frostbite;
+      v = satAdd(v, int64_t(st.up) - st.down - st.frostbite);
       v = aged(v, st.aging);
-      if (st.circleCasting) v += v / 5;
+      if (st.circleCasting) v = satAdd(v, v / 5);
       if (sealed) v /= 10;
       break;
     case Stat::MaxHp:
     case Stat::MaxMp:
-      v += st.maxUp;
+      v = satAdd(v, st.maxUp);
       v = aged(v, st.aging);
       return std::max(v, s == Stat::MaxHp ? 1 : 0);
   }
@@ -136,8 +137,8 @@ int32_t stat_of(const Game& g, int32_t row, Stat s) {
   const FighterStatus st = fighterStatus(g, row, s);
   if (row != kPlayerRow) return adjustStat(s, st.own, st, g.books.play.sealed != 0, 0, 0);
   const StatRule& r = ruleOf(s);
-  int32_t v = g.my.*r.base + cardSources(g, r.field, true, kCardCount, true) +
-              deep_dungeons(g, r.gate);
+  int32_t v = clampToInt32(int64_t(g.my.*r.base) + cardSources(g, r.field, true, kCardCount, true) +
+                           deep_dungeons(g, r.gate));
   const PlayContext& p = g.books.play;
   return adjustStat(s, v, st, p.sealed != 0, p.levelCapActive ? p.leagueCap : 0, g.my.level);
 }
@@ -152,12 +153,13 @@ int32_t stat_agi(const Game& g, int32_t row) { return stat_of(g, row, Stat::Agi)
 int32_t max_hp(const Game& g) {
   const tmy& my = g.my;
   const auto& cards = g.catalog.cards;
-  int32_t v = my.base_maxhp + cardSources(g, &titem::maxhp_bonus, true, 3000, true);
+  int32_t v = satAdd(my.base_maxhp, cardSources(g, &titem::maxhp_bonus, true, 3000, true));
   for (int16_t id : g.catalog.bonusIds) {
     const titem& c = cards[size_t(id)];
     if (c.maxhp_bonus == 0 || my.owned[size_t(id)] <= 0) continue;
-    if (id >= 6000 && c.kind == kKindGrowth) v += my.owned[size_t(id)] * c.maxhp_bonus;
-    if (c.kind == kKindItem && c.action == kItemLoreBook) v += c.maxhp_bonus;
+    if (id >= 6000 && c.kind == kKindGrowth)
+      v = satAdd(v, satMul(my.owned[size_t(id)], c.maxhp_bonus));
+    if (c.kind == kKindItem && c.action == kItemLoreBook) v = satAdd(v, c.maxhp_bonus);
   }
   if (colosseumContext(g)) {
     if (colo_count(g, 2605) > 0) v -= v / 3;
@@ -169,7 +171,7 @@ int32_t max_hp(const Game& g) {
 }
 
 int32_t max_mp(const Game& g) {
-  int32_t v = g.my.base_maxmp + cardSources(g, &titem::maxmp_bonus, true, kCardCount, true);
+  int32_t v = satAdd(g.my.base_maxmp, cardSources(g, &titem::maxmp_bonus, true, kCardCount, true));
   if (colosseumContext(g)) {
     if (colo_count(g, 2605) > 0) v -= v / 3;
     if (colo_count(g, 2606) > 0) v = v / 2;
@@ -182,7 +184,7 @@ int32_t max_mp(const Game& g) {
 }
 
 int32_t tp_rate(const Game& g) {
-  return std::max(5 + cardSources(g, &titem::tp_rate_bonus, false, kCardCount, false), 0);
+  return std::max(satAdd(5, cardSources(g, &titem::tp_rate_bonus, false, kCardCount, false)), 0);
 }
 
 int32_t crit_total(const Game& g) {
@@ -194,12 +196,12 @@ int32_t guard_total(const Game& g) {
 }
 
 int32_t bonus_total(const Game& g, int32_t titem::*field) {
-  int32_t sum = 0;
+  int64_t sum = 0;
   for (int16_t id : g.catalog.bonusIds) {
     const int32_t v = g.catalog.cards[size_t(id)].*field;
-    if (v > 0) sum += g.my.owned[size_t(id)] * v;
+    if (v > 0) sum += satMul(g.my.owned[size_t(id)], v);
   }
-  return std::max(sum, 0);
+  return std::max(clampToInt32(sum), 0);
 }
 
 int32_t medal_count(const Game& g, int32_t id) {
@@ -217,7 +219,7 @@ int32_t deep_dungeons(const Game& g, int32_t n) {
 
 int32_t injury_percent(const Game& g) {
   const int32_t limit = g.my.injury_max < 1 ? 100 : g.my.injury_max;
-  return int32_t(double(g.my.injury) / double(limit) * 100.0);
+  return mulDiv(g.my.injury, 100, limit);
 }
 
 void clamp_vitals(Game& g) {
@@ -227,7 +229,7 @@ void clamp_vitals(Game& g) {
   my.hp = std::clamp(my.hp, 0, mhp);
   my.mp = std::clamp(my.mp, 0, mmp);
   my.tp = std::clamp(my.tp, 0, 100);
-  my.exp = std::clamp(my.exp, 0, std::max(my.level * 10 + 50, 0));
+  my.exp = std::clamp(my.exp, 0, std::max(satAdd(satMul(my.level, 10), 50), 0));
   for (int32_t tmy::*b : {&tmy::base_str, &tmy::base_vit, &tmy::base_int, &tmy::base_mnd,
                           &tmy::base_dex, &tmy::base_agi}) {
     my.*b = std::max(my.*b, 0);
@@ -235,12 +237,12 @@ void clamp_vitals(Game& g) {
   my.hunger = std::clamp(my.hunger, 0, 100);
   const int32_t depth = g.run.depth;
   if (depth == 2 || depth == 3) {
-    my.hp = std::min(my.hp, truncMul(0.7, mhp));
+    my.hp = std::min(my.hp, mulDiv(mhp, 7, 10));
     my.hunger = std::min(my.hunger, 70);
   }
   const int32_t p = injury_percent(g);
   if (p >= 60) my.tp = std::min(my.tp, 70);
-  if (p > 74) my.hp = std::min(my.hp, truncMul(0.7, mhp));
+  if (p > 74) my.hp = std::min(my.hp, mulDiv(mhp, 7, 10));
   if (p >= 90) my.hunger = std::min(my.hunger, 70);
   if (p >= 100) {
     my.tp = std::min(my.tp, 50);
@@ -256,7 +258,7 @@ void injure(Game& g, int32_t n) {
   if (my.level < 4) n /= 2;
   if (my.level < 8) n /= 2;
   if (my.level < 12) n /= 2;
-  my.injury += n;
+  my.injury = satAdd(my.injury, n);
   if (n > 0) addEffect(g, 70, 366, fxHpChange, "+" + std::to_string(n));
   const int32_t limit = std::max(my.injury_max, 0);
   my.injury = std::clamp(my.injury, 0, limit);

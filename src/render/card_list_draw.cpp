@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "arith.h"
 #include "catalog/catalog.h"
 #include "catalog/vocabulary.h"
 #include "character/stats.h"
@@ -223,7 +224,7 @@ void drawRow(Game& g, int32_t id) {
   if (screen == smAltar) {
     const bool afford = arkHeld(g) >= c.upgrade_price;
     text(cg, marksStart, y + 6, boldFont(9, afford ? 0x77AA77 : 0x336633),
-         "→第" + std::to_string(my.upgrade[size_t(id)] + 1) + "段階に強化");
+         "→第" + std::to_string(satAdd(my.upgrade[size_t(id)], 1)) + "段階に強化");
     const int32_t px = rightAligned(cg, 798, y + 5, boldFont(10, afford ? 0xEE99DD : 0x995588),
                                     std::to_string(c.upgrade_price) + "Ark");
     rightAligned(cg, px, y + 5, boldFont(9, 0x999966), "\\" + std::to_string(c.upgrade_cap * c.upgrade_cap * 100) + "+");

@@ -5,6 +5,8 @@
 #include "catalog/catalog.h"
 #include "game.h"
 #include "save/save_format.h"
+#include "save/save_ranges.h"
+#include "shell/diag.h"
 
 namespace vq {
 
@@ -85,9 +87,9 @@ void migrateSave(Game& g) {
 }
 
 void repairLoadedRecord(Game& g) {
-  // Files from before the injury limit existed read it as 0, and every injury percentage
-  // divides by it.
-  if (g.my.injury_max <= 0) g.my.injury_max = 100;
+  // Every number back in its range (save_ranges.cpp), the injury limit of files from before
+  // it existed and card ids that name no card included.
+  for (const std::string& line : clampToSaveRanges(g.my)) diagLog(g, "my.dat " + line);
 }
 
 }  // namespace vq

@@ -111,11 +111,9 @@ class LineReader {
     }
     numSlow(x);
   }
-  void cardId(int32_t& x) {
-    num(x);
-    // Card ids index arrays of 7000: one out of range is no card at all.
-    if (x < 1 || x >= kCardCount) x = 0;
-  }
+  // Card ids index arrays of 7000: the load puts one out of range back to no card
+  // (save_ranges.cpp), with every other range check.
+  void cardId(int32_t& x) { num(x); }
   void unused() {
     int32_t ignored = 0;
     num(ignored);

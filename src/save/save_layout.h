@@ -4,7 +4,7 @@
 //
 // A visitor provides:
 //   num(int32_t&)     a number line
-//   cardId(int32_t&)  a number line that holds a card id (checked when read)
+//   cardId(int32_t&)  a number line that holds a card id (range-checked at load)
 //   text(string&)     a text line
 //   unused()          line 2, written as "1234" and read as a number nobody looks at
 // `My` is `tmy` for the reader and `const tmy` for the writer.

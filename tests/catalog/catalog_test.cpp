@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "arith.h"
 #include "catalog/card_table.h"
 #include "catalog/catalog.h"
 #include "character/books.h"
@@ -264,6 +265,54 @@ TEST(Catalog, FinishingPassRules) {
   // Growth items keep the builder's text without " / " and ability text.
   EXPECT_EQ(card(g, 6250).desc, "育つ");
   EXPECT_EQ(card(g, 6250).name, "最大AP+5・蚊Ⅱ");
+}
+
+// The build's fractions as a player works them out (exact, truncated), and its sums saturating
+// where a record value no game reaches would make them wrap.
+TEST(Catalog, RuleFractionsAreExactAndSumsSaturate) {
+  // A medal without AP takes the previous medal's × 2.4: one family per row.
+  struct ApCase {
+    int32_t family, ap, want;
+  } apCases[] = {{3000, 10, 24}, {3100, 3, 7},     {3500, 7, 16},
+                 {3600, 1, 2},   {3700, 123, 295}, {3800, 900000000, kInt32Max}};
+  // The power bonus shown: a tenth of the power per gate counter.
+  struct PowerCase {
+    int32_t id, power;
+    const char* desc;
+  } powerCases[] = {{1000, 10, "物理攻撃:10(+3) 命中:80"},
+                    {1001, 3, "物理攻撃:3 命中:80"},  // 0.9 shows nothing
+                    {1002, 7, "物理攻撃:7(+2) 命中:80"},
+                    {1003, 33, "物理攻撃:33(+9) 命中:80"}};
+  std::string rows;
+  for (const PowerCase& k : powerCases)
+    rows += std::to_string(k.id) + "\t技\t100\t" + std::to_string(k.power) +
+            "\t80\t\t\t5\t\t\t\t\t物理攻撃:{power} 命中:{value2}\n";
+  rows += "1004\t大玉\t600\t20\t\t\t\t5\t\t\t\t\t\n";
+  for (const ApCase& k : apCases) {
+    rows += std::to_string(k.family) + "\t神\t\t\t\t\t\t\t\t\t\tap_cost=" + std::to_string(k.ap) +
+            "\t\n";
+    rows += std::to_string(k.family + 1) + "\t神Ⅱ\t\t\t\t\t\t\t\t\t\t\t\n";
+  }
+  rows += "4400\t玉の書\t8\t\t\t\t\t1\t\t\t\torb_heal_bonus=5\t\n";
+  test::TestGame t;
+  Game& g = t.g();
+  const CardTable table = fixture(rows);
+  ASSERT_TRUE(table.errors.empty());
+  g.my.gate_state[1] = 9;
+  g.my.gate_state[2] = 12;  // three gate counters
+  g.my.owned[4400] = kInt32Max;
+  build_catalog_from(g, table);
+
+  for (const ApCase& k : apCases) {
+    SCOPED_TRACE(k.ap);
+    EXPECT_EQ(card(g, k.family + 1).ap_cost, k.want);
+  }
+  for (const PowerCase& k : powerCases) {
+    SCOPED_TRACE(k.power);
+    EXPECT_EQ(card(g, k.id).desc, k.desc);
+  }
+  EXPECT_EQ(card(g, 1004).power, kInt32Max);
+  EXPECT_EQ(card(g, 1004).desc, "回復 20(+2147483647)");
 }
 
 // A card whose number grows with the cards of one element in the books.

@@ -118,6 +118,16 @@ TEST(Stats, SourcesAddUp) {
          g.my.book_count[1001] = 4;
        },
        11, 0, 22},
+      {"a book count no game reaches saturates instead of wrapping",
+       [](Game& g) { g.my.book_count[1001] = INT32_MAX; }, INT32_MAX, 0, INT32_MAX},
+      {"base values at the top of the range stay there",
+       [](Game& g) {
+         g.my.base_str = INT32_MAX;
+         g.my.base_maxhp = INT32_MAX;
+         g.my.gate_state[1] = 9;
+         g.my.equip[kEquipHead] = 5000;
+       },
+       INT32_MAX, 8, INT32_MAX},
   };
   for (const StatCase& k : cases) {
     SCOPED_TRACE(k.what);
@@ -177,6 +187,12 @@ TEST(Stats, StatusAdjustments) {
       {"not below 0", Stat::Str, 2, {.down = 5}, false, 0, 0, 0},
       {"league cap", Stat::Str, 30, {}, false, 10, 20, 15},
       {"cap ignored below the league", Stat::Str, 30, {}, false, 10, 9, 30},
+      {"league cap 3 at level 11: 231 × 3 ÷ 11 is exactly 63", Stat::Str, 231, {}, false, 3, 11, 63},
+      {"league cap on a negative sum truncates toward zero", Stat::Agi, -10, {.up = 4}, false, 1, 3, 1},
+      {"aging truncates a tenth per degree: 3 × 45 ÷ 10 = 13", Stat::Dex, 45, {.aging = 3}, false, 0, 0, 31},
+      {"an up at the top of the range saturates", Stat::Vit, INT32_MAX, {.up = 5}, false, 0, 0, INT32_MAX},
+      {"a circle at the top of the range saturates", Stat::Mnd, INT32_MAX, {.circleCasting = true}, false, 0, 0, INT32_MAX},
+      {"cold on the lowest value saturates", Stat::Int, 0, {.cold = INT32_MAX}, false, 0, 0, 0},
       {"max HP never below 1", Stat::MaxHp, 10, {.aging = 20}, false, 0, 0, 1},
       {"max MP may reach 0", Stat::MaxMp, 10, {.aging = 20}, false, 0, 0, 0},
       {"max HP up", Stat::MaxHp, 10, {.maxUp = 5}, false, 0, 0, 15},
@@ -224,6 +240,45 @@ TEST(Stats, ClampVitals) {
     EXPECT_EQ(g.my.hunger, k.hunger);
     EXPECT_EQ(g.my.exp, 80);
     EXPECT_EQ(g.my.base_dex, 0);
+  }
+}
+
+// The two rules that cap HP at seven tenths of its maximum (the holic depths and an injury above
+// 74 %), at maxima where 0.7 in binary floating point came out one short.
+TEST(Stats, SevenTenthsOfMaxHpIsExact) {
+  struct Case {
+    int32_t maxHp, hp;
+  } cases[] = {{90, 63}, {170, 119}, {180, 126}, {330, 231}, {100, 70}, {1, 0}};
+  for (const Case& k : cases) {
+    for (bool byInjury : {false, true}) {
+      SCOPED_TRACE(std::to_string(k.maxHp) + (byInjury ? " injury" : " depth"));
+      test::TestGame t;
+      Game& g = t.g();
+      g.my.base_maxhp = k.maxHp;
+      g.my.hp = k.maxHp;
+      g.my.injury_max = 100;
+      g.my.injury = byInjury ? 75 : 0;
+      g.run.depth = byInjury ? 0 : 3;
+      clamp_vitals(g);
+      EXPECT_EQ(g.my.hp, k.hp);
+    }
+  }
+}
+
+TEST(Stats, InjuryPercentIsExact) {
+  struct Case {
+    int32_t injury, limit, percent;
+  } cases[] = {
+      {29, 100, 29}, {57, 100, 57}, {58, 100, 58},  // 0.29 × 100 is 28.999… in floating point
+      {1, 3, 33},    {2, 3, 66},    {50, 0, 50},    // a limit below 1 counts as 100
+      {INT32_MAX, 1, INT32_MAX},    {-7, 100, -7},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.injury) + " of " + std::to_string(k.limit));
+    test::TestGame t;
+    t.g().my.injury = k.injury;
+    t.g().my.injury_max = k.limit;
+    EXPECT_EQ(injury_percent(t.g()), k.percent);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "game.h"
 #include "save/save_file.h"
 #include "save/save_format.h"
+#include "save/save_ranges.h"
 #include "save_fixtures.h"
 #include "support/support.h"
 
@@ -45,9 +46,9 @@ Clock::duration saveInChild(Game& g, const tmy& record, Clock::duration delay) {
 TEST(SaveCrash, AKilledSaveLeavesTheOldOrTheNewFile) {
   test::TestGame t;
   std::unique_ptr<tmy> records[2] = {test::randomRecord(21), test::randomRecord(22)};
-  for (auto& r : records) {
+  for (auto& r : records) {  // records that load back as they are
     r->save_version = kSaveVersion;
-    r->injury_max = 100;
+    clampToSaveRanges(*r);
   }
   const std::string bytes[2] = {encodeSave(*records[0]), encodeSave(*records[1])};
   ASSERT_NE(bytes[0], bytes[1]);

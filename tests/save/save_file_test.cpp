@@ -12,6 +12,7 @@
 #include "platform/fs.h"
 #include "save/save_file.h"
 #include "save/save_format.h"
+#include "save/save_ranges.h"
 #include "save_fixtures.h"
 #include "shell/log.h"
 #include "shell/new_game.h"
@@ -25,11 +26,11 @@ namespace fs = std::filesystem;
 using test::readText;
 using test::writeText;
 
-// A record that loads back as it is: current version, a usable injury limit.
+// A record that loads back as it is: current version, every number in its range.
 std::unique_ptr<tmy> loadableRecord(uint32_t seed) {
   auto my = test::randomRecord(seed);
   my->save_version = kSaveVersion;
-  if (my->injury_max <= 0) my->injury_max = 100;
+  clampToSaveRanges(*my);
   return my;
 }
 

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "save/save_format.h"
+#include "save/save_ranges.h"
 #include "save_fixtures.h"
 #include "text/cp932.h"
 
@@ -181,7 +182,8 @@ TEST(SaveFormat, AFileCutBeforeTheNameIsCutShort) {
   }
 }
 
-TEST(SaveFormat, CardIdsOutOfRangeReadAsNoCard) {
+// The reader takes any number; the load's range check makes a card id out of range no card.
+TEST(SaveFormat, CardIdsOutOfRangeLoadAsNoCard) {
   struct Case {
     const char* text;
     int32_t id;
@@ -196,6 +198,7 @@ TEST(SaveFormat, CardIdsOutOfRangeReadAsNoCard) {
     lines[99160 - 1] = c.text;   // colosseum card 0
     lines[123570 - 1] = c.text;  // equip 0
     ASSERT_TRUE(decodeSave(joinLines(lines), *my).ok());
+    clampToSaveRanges(*my);
     EXPECT_EQ(my->medal_slots[0], c.id);
     EXPECT_EQ(my->equip[5], c.id);
     EXPECT_EQ(my->colo_cards[0], c.id);
