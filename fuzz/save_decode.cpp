@@ -18,7 +18,7 @@
 #include "save/save_ranges.h"
 #include "shell/new_game.h"
 #include "shell/screen_mode.h"
-#include "town/menu.h"
+#include "menu/menu.h"
 
 namespace {
 

@@ -6,8 +6,10 @@
 
 #include "arith.h"
 #include "catalog/card_table.h"
+#include "catalog/id_ranges.h"
 #include "catalog/titles.h"
 #include "character/books.h"
+#include "character/holdings.h"
 #include "character/stats.h"
 #include "game.h"
 #include "shell/diag.h"
@@ -482,12 +484,9 @@ void indexNames(CatalogState& cat) {
   }
 }
 
-// The titles' two id ranges.
-constexpr int32_t kTitleRanges[][2] = {{5500, 5999}, {6499, 6698}};
-
 bool inTitleRange(int32_t id) {
-  for (const auto& r : kTitleRanges) {
-    if (id >= r[0] && id <= r[1]) return true;
+  for (const IdRange& r : kTitleBlocks) {
+    if (id >= r.first && id <= r.last) return true;
   }
   return false;
 }
@@ -495,8 +494,8 @@ bool inTitleRange(int32_t id) {
 // With no table row among the titles, the title builder alone fills those ids and nothing
 // else of the build reads them before the index: they can be rebuilt on their own.
 bool titlesApart(const CardTable& table) {
-  for (const auto& r : kTitleRanges) {
-    for (int32_t id = r[0]; id <= r[1]; ++id) {
+  for (const IdRange& r : kTitleBlocks) {
+    for (int32_t id = r.first; id <= r.last; ++id) {
       if (table.rowOf[size_t(id)] >= 0) return false;
     }
   }
@@ -543,8 +542,8 @@ void rebuildTitles(Game& g) {
   bool sameNames = true;
   size_t n = 0;
   std::string ability;
-  for (const auto& r : kTitleRanges) {
-    for (int32_t id = r[0]; id <= r[1]; ++id) {
+  for (const IdRange& r : kTitleBlocks) {
+    for (int32_t id = r.first; id <= r.last; ++id) {
       titem& c = cat.cards[size_t(id)];
       if (c.name.empty()) continue;
       finishCard(c, id, g.my.rarity_shift[size_t(id)], ability);
@@ -566,8 +565,7 @@ void build_catalog_from(Game& g, const CardTable& table) {
   CatalogState& cat = g.catalog;
 
   CatalogInputs in = catalogInputs(g, table);
-  g.my.owned[kCardFoot] = in.capacity;
-  g.my.owned[kCardFinger] = in.capacity;
+  matchStarterCards(g, in.capacity);
 
   const bool ownTable = &table == &cardTable();
   if (ownTable && cat.reusable && in == cat.builtFrom &&

@@ -4,7 +4,7 @@ namespace vq {
 
 struct Game;
 
-// Rebuilds the title part of the catalog (ids 5500–5999 and 6499–6698). The card builder
+// Rebuilds the title part of the catalog (the blocks of kTitleBlocks). The card builder
 // runs it in the middle of every build; until the title table exists it adds nothing. A build
 // that keeps the rest of the catalog runs it too, on the two ranges blanked: it must write
 // nothing outside them.

@@ -1,8 +1,8 @@
 #include "character/holdings.h"
 
 #include <algorithm>
-#include <limits>
 
+#include "arith.h"
 #include "character/stats.h"
 #include "game.h"
 
@@ -23,7 +23,7 @@ bool spendCopy(Game& g, int32_t id) {
 void addToBook(Game& g, int32_t id, int32_t n) {
   if (!validCardId(id) || n <= 0) return;
   int32_t& c = g.my.book_count[size_t(id)];
-  c = int32_t(std::min<int64_t>(int64_t(c) + n, std::numeric_limits<int32_t>::max()));
+  c = satAdd(c, n);
 }
 
 void matchStarterCards(Game& g, int32_t capacity) {

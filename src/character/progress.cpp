@@ -1,7 +1,6 @@
 #include "character/progress.h"
 
-#include <limits>
-
+#include "arith.h"
 #include "game.h"
 
 namespace vq {
@@ -10,13 +9,6 @@ namespace {
 
 bool flagIndex(int32_t i) { return i >= 0 && i < kProgressFlagCount; }
 bool counterIndex(int32_t i) { return i >= 0 && i < kStatCounterCount; }
-
-int32_t saturatingAdd(int32_t a, int32_t b) {
-  const int64_t s = int64_t(a) + int64_t(b);
-  if (s > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-  if (s < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-  return int32_t(s);
-}
 
 }  // namespace
 
@@ -31,7 +23,7 @@ void setFlag(Game& g, int32_t index, int32_t value) {
 void raiseFlag(Game& g, int32_t index) {
   if (flagIndex(index)) {
     int32_t& f = g.my.progressFlags[size_t(index)];
-    f = saturatingAdd(f, 1);
+    f = satAdd(f, 1);
   }
 }
 
@@ -42,7 +34,7 @@ int32_t counter(const Game& g, int32_t index) {
 void addCounter(Game& g, int32_t index, int32_t n) {
   if (!counterIndex(index) || n <= 0) return;
   int32_t& c = g.my.statCounters[size_t(index)];
-  c = saturatingAdd(c, n);
+  c = satAdd(c, n);
 }
 
 int32_t clears(const Game& g, int32_t dungeon) {

@@ -35,6 +35,7 @@ constexpr int32_t kChapterMarkCount = 20;
 
 constexpr int32_t kFlagBlockCount = 100;     // entries 0–99, saved as one block
 constexpr int32_t kFlagStage = 109;          // the story's stage counter
+constexpr int32_t kFlagSavedAlone = 122;     // kept in the save; no rule reads it yet
 constexpr int32_t kFlagRunScore = 124;       // the score counter of the current run
 
 }  // namespace vq

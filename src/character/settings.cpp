@@ -1,13 +1,12 @@
 #include "character/settings.h"
 
-#include <algorithm>
-
+#include "arith.h"
 #include "game.h"
 
 namespace vq {
 
 int32_t setSeVolume(Game& g, int64_t volume) {
-  g.my.se_volume = int32_t(std::clamp<int64_t>(volume, kVolumeQuietest, kVolumeLoudest));
+  g.my.se_volume = clampInt(volume, kVolumeQuietest, kVolumeLoudest);
   return g.my.se_volume;
 }
 

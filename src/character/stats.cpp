@@ -4,6 +4,7 @@
 
 #include "arith.h"
 #include "catalog/catalog.h"
+#include "catalog/id_ranges.h"
 #include "character/books.h"
 #include "game.h"
 #include "shell/effect_kinds.h"
@@ -13,8 +14,6 @@ namespace vq {
 
 namespace {
 
-constexpr int32_t kTitleFirst = 5500;
-constexpr int32_t kTitleLast = 6699;
 constexpr int32_t kColoCardsUsed = 9;
 
 bool colosseumContext(const Game& g) {
@@ -36,7 +35,7 @@ int32_t cardSources(const Game& g, int32_t titem::*f, bool titles, int32_t bookB
     const int32_t v = c.*f;
     if (v == 0) continue;
     if (id < bookBelow) sum += satMul(my.book_count[size_t(id)], v);
-    if (titles && id >= kTitleFirst && id <= kTitleLast && c.kind == kKindTitle &&
+    if (titles && id >= kFirstTitleCard && id <= kLastTitleCard && c.kind == kKindTitle &&
         my.owned[size_t(id)] > 0) {
       sum += v;
     }

@@ -3,6 +3,8 @@
 #include <initializer_list>
 
 #include "catalog/catalog.h"
+#include "catalog/id_ranges.h"
+#include "character/progress_flags.h"
 #include "game.h"
 #include "save/save_format.h"
 #include "save/save_ranges.h"
@@ -24,14 +26,12 @@ void clearOwnedAndSeen(tmy& my, int32_t first, int32_t last) {
 }
 
 constexpr std::string_view kColosseumOnly = "ｺﾛｼｱﾑ専用";
-constexpr int32_t kFirstBattleCard = 1000;
-constexpr int32_t kLastBattleCard = 2999;
 
-// The upgrade from version 7 sets two flags that version 8 began to require once the
-// progress counter (flag 109) had passed them.
-constexpr int32_t kFlagStage = 109;
-constexpr int32_t kFlagPassedStage4 = 1;
-constexpr int32_t kFlagPassedStage5 = 6;
+// Version 8 began to offer synthesis from story stage 4 on and the altar from stage 5 on; the
+// upgrade from version 7 offers them to a player already past those stages.
+constexpr int32_t kStageOfSynthesis = 4;
+constexpr int32_t kStageOfAltar = 5;
+constexpr int32_t kOffered = 1;
 
 void step(Game& g, int32_t from) {
   tmy& my = g.my;
@@ -60,10 +60,10 @@ void step(Game& g, int32_t from) {
           my.seen[id] = 2;
       break;
     case 7:
-      if (my.progressFlags[kFlagStage] >= 4 && my.progressFlags[kFlagPassedStage4] == 0)
-        my.progressFlags[kFlagPassedStage4] = 1;
-      if (my.progressFlags[kFlagStage] >= 5 && my.progressFlags[kFlagPassedStage5] == 0)
-        my.progressFlags[kFlagPassedStage5] = 1;
+      if (my.progressFlags[kFlagStage] >= kStageOfSynthesis && my.progressFlags[kFlagSynthesis] == 0)
+        my.progressFlags[kFlagSynthesis] = kOffered;
+      if (my.progressFlags[kFlagStage] >= kStageOfAltar && my.progressFlags[kFlagAltar] == 0)
+        my.progressFlags[kFlagAltar] = kOffered;
       break;
     case 8:
       my.base_ap = 10;

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "character/player.h"
+#include "character/progress_flags.h"
 
 namespace vq {
 
@@ -46,20 +47,20 @@ void visitSaveLines(V& v, My& my) {
   v.num(my.yen);
   v.num(my.hunger);
   for (auto& x : my.clearCount) v.num(x);
-  for (int32_t i = 0; i < 100; ++i) v.num(my.progressFlags[i]);
+  for (int32_t i = 0; i < kFlagBlockCount; ++i) v.num(my.progressFlags[i]);
   for (auto& x : my.high_score) v.num(x);
   for (int32_t d = 0; d < kDungeonSlots; ++d) {
     v.num(my.camp_km[d]);
     v.num(my.exchange_km[d]);
   }
-  v.num(my.progressFlags[109]);
+  v.num(my.progressFlags[kFlagStage]);
   v.num(my.slot_rights);
   v.num(my.save_version);
   for (auto& x : my.ex_count) v.num(x);
   for (auto& x : my.treasure_count) v.num(x);
   v.num(my.deaths);
   for (auto& x : my.blood_km) v.num(x);
-  v.num(my.progressFlags[122]);
+  v.num(my.progressFlags[kFlagSavedAlone]);
   // Presets are numbered 1–9 in the file; bookPresets holds them at 0–8.
   for (int32_t id = 0; id < kCardCount; ++id)
     for (int32_t p = 1; p <= 4; ++p) v.num(my.bookPresets[p - 1][id]);

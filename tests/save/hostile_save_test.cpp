@@ -17,9 +17,9 @@
 #include "shell/new_game.h"
 #include "shell/shell.h"
 #include "support/support.h"
-#include "town/dispatch.h"
-#include "town/menu.h"
-#include "town/menu_rows.h"
+#include "menu/dispatch.h"
+#include "menu/menu.h"
+#include "menu/rows.h"
 
 namespace vq {
 namespace {
