@@ -3,8 +3,9 @@
 namespace vq {
 
 struct Game;
+struct FrameTarget;
 
 // Stub until the dungeon collection list arrives: the card collection state of screen 27.
-inline void drawCollectionList(Game&) {}
+inline void drawCollectionList(const Game&, FrameTarget&) {}
 
 }  // namespace vq

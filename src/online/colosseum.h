@@ -3,12 +3,13 @@
 namespace vq {
 
 struct Game;
+struct FrameTarget;
 
 // Stubs until the colosseum arrives: the registration panel refresh of Timer2, the warrior
 // list's right click, and the list and detail drawn on screens 38 and 39.
 inline void refreshRegistrationPanel(Game&) {}
 inline void colosseumListClick(Game&) {}
-inline void drawColosseumList(Game&) {}
-inline void drawColosseumDetail(Game&) {}
+inline void drawColosseumList(const Game&, FrameTarget&) {}
+inline void drawColosseumDetail(const Game&, FrameTarget&) {}
 
 }  // namespace vq
