@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "catalog/catalog.h"
+#include "character/marks.h"
 #include "render/composition.h"
 #include "render/frame.h"
 #include "save/save_file.h"
@@ -169,6 +171,43 @@ TEST(DrawSwitch, OffLeavesThePictureAlone) {
   g.render.drawEnabled = true;
   tickWork(g);
   EXPECT_EQ(g.shell.cg.at(10, 10), 0x123456u);
+}
+
+// The lists of the game are still to come, so the session above never points at a new card:
+// this does, with the drawing on and off.
+TEST(DrawSwitch, APointedNewCardIsSeenEvenUndrawn) {
+  for (const bool drawing : {true, false}) {
+    SCOPED_TRACE(drawing ? "drawn" : "not drawn");
+    test::TestGame t;
+    Game& g = t.g();
+    g.shell.cg.resize(kScreenW, kScreenH);
+    g.shell.bak.resize(kScreenW, kScreenH);
+    g.shell.titleState = 0;
+    g.shell.screenMode = smBookEdit;
+    g.menu.list.kind = 1;
+    titem& c = g.catalog.cards[kCardFoot];
+    c.listed = c.visible = 1;
+    c.list_x = c.list_tx = 440;
+    c.list_y = c.list_ty = 20;
+    g.my.owned[kCardFoot] = 1;
+    g.my.seen[kCardFoot] = 1;
+    g.input.mouseX = 450;
+    g.input.mouseY = 25;
+    g.render.drawEnabled = drawing;
+    renderFrame(g);
+    EXPECT_EQ(g.menu.list.hoveredCard, kCardFoot);
+    EXPECT_EQ(g.my.seen[kCardFoot], 2);
+  }
+}
+
+TEST(CardMarks, SeenIgnoresIdsOutsideTheTable) {
+  test::TestGame t;
+  Game& g = t.g();
+  markCardSeen(g, -1);
+  markCardSeen(g, kCardCount);
+  markCardSeen(g, kCardCount - 1);
+  EXPECT_EQ(g.my.seen[kCardCount - 1], 2);
+  EXPECT_EQ(g.my.seen[0], 0);
 }
 
 // The shake and the casting aura take their chance from the render state's own generator.
