@@ -73,8 +73,11 @@ void BM_LogAndEffects(benchmark::State& state) {
     state.PauseTiming();
     t.keepEffects();
     state.ResumeTiming();
-    vq::drawLog(*t.game);
-    vq::drawEffects(*t.game);
+    vq::stepLog(*t.game);
+    vq::stepEffects(*t.game);
+    vq::FrameTarget out = vq::frameTarget(*t.game);
+    vq::drawLog(*t.game, out);
+    vq::drawEffects(*t.game, out);
   }
 }
 BENCHMARK(BM_LogAndEffects)->Unit(benchmark::kMicrosecond);

@@ -3,10 +3,10 @@
 namespace vq {
 
 struct Game;
-struct Bitmap;
+struct FrameTarget;
 
 // Stub until the dungeon collection list arrives: the card collection of the dungeon the
 // catalogue shows (screen smCatalogueDungeon).
-inline void drawCollectionList(const Game&, Bitmap&) {}
+inline void drawCollectionList(const Game&, FrameTarget&) {}
 
 }  // namespace vq

@@ -13,7 +13,7 @@
 namespace vq {
 
 struct Game;
-struct Bitmap;
+struct FrameTarget;
 
 // How the rows of a screen are laid out on the 4-column grid.
 enum LayoutFlag : uint32_t {
@@ -44,7 +44,7 @@ struct ScreenFamily {
   // After a switch to one of the family's screens, once its rows are laid out.
   void (*onEnter)(Game& g, TScreenMode mode) = nullptr;
   // What the family draws over the rows of its screens (lists, panels).
-  void (*draw)(const Game& g, Bitmap& cg) = nullptr;
+  void (*draw)(const Game& g, FrameTarget& out) = nullptr;
   // A right click on one of the family's screens, before the right-click row is tried; it
   // clears the input's click state when it takes the click.
   void (*rightClick)(Game& g) = nullptr;

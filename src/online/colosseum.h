@@ -3,13 +3,13 @@
 namespace vq {
 
 struct Game;
-struct Bitmap;
+struct FrameTarget;
 
 // Stubs until the colosseum arrives: the registration panel refresh of Timer2, the warrior
 // list's right click, and the list and detail drawn on the opponents and challenge screens.
 inline void refreshRegistrationPanel(Game&) {}
 inline void colosseumListClick(Game&) {}
-inline void drawColosseumList(const Game&, Bitmap&) {}
-inline void drawColosseumDetail(const Game&, Bitmap&) {}
+inline void drawColosseumList(const Game&, FrameTarget&) {}
+inline void drawColosseumDetail(const Game&, FrameTarget&) {}
 
 }  // namespace vq

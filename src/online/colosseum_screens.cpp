@@ -115,10 +115,10 @@ void onEnter(Game& g, TScreenMode mode) {
   g.shell.backgroundDirty = 1;
 }
 
-void draw(const Game& g, Bitmap& cg) {
+void draw(const Game& g, FrameTarget& out) {
   const TScreenMode m = g.shell.screenMode;
-  if (m == smColosseumList) drawColosseumList(g, cg);
-  if (m == smColosseumList || m == smChallengeConfirm) drawColosseumDetail(g, cg);
+  if (m == smColosseumList) drawColosseumList(g, out);
+  if (m == smColosseumList || m == smChallengeConfirm) drawColosseumDetail(g, out);
 }
 
 void rightClick(Game& g) {

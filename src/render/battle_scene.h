@@ -3,9 +3,10 @@
 namespace vq {
 
 struct Game;
+struct FrameTarget;
 
 // Stubs until the battle scene arrives: the enemy sprites, and every fighter's gauges and states.
-inline void drawEnemySprites(Game&) {}
-inline void drawFighterGauges(Game&) {}
+inline void drawEnemySprites(const Game&, FrameTarget&) {}
+inline void drawFighterGauges(const Game&, FrameTarget&) {}
 
 }  // namespace vq

@@ -1,18 +1,22 @@
 // The list pass: the rows of the open card list (book editor, shop, synthesis, altar, god
-// medals, equipment, titles …), the equipment panel beside them and the page buttons.
+// medals, equipment, titles …), the equipment panel beside them and the page buttons. The
+// step slides the rows and handles the pointer; the drawing only looks.
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
 #include "arith.h"
 #include "catalog/catalog.h"
 #include "catalog/vocabulary.h"
+#include "character/marks.h"
 #include "character/stats.h"
 #include "game.h"
 #include "platform/canvas.h"
 #include "render/composition.h"
 #include "render/effects_draw.h"
 #include "render/entry_draw.h"
+#include "render/frame.h"
 #include "shell/assets.h"
 #include "shell/colour.h"
 #include "shell/input.h"
@@ -151,24 +155,45 @@ NameColour nameColour(const Game& g, int32_t id, TScreenMode screen) {
   return {col, d};
 }
 
-void drawRow(Game& g, int32_t id) {
-  titem& c = g.catalog.cards[size_t(id)];
-  const tmy& my = g.my;
+bool rowHovered(const Game& g, const titem& c) {
+  const int32_t mx = g.input.mouseX, my = g.input.mouseY;
+  return mx >= c.list_x && mx <= c.list_x + kHoverWidth && my >= c.list_y && my <= c.list_y + kHoverHeight;
+}
+
+// The rainbow mark after a row's texts: a card not yet looked at in the book, medal and
+// equipment lists, a title earned but not yet looked at.
+enum class RowMark { None, New, Clear };
+RowMark rowMark(const Game& g, int32_t id) {
   const TScreenMode screen = g.shell.screenMode;
-  Bitmap& cg = g.shell.cg;
+  const tmy& my = g.my;
+  if (my.seen[size_t(id)] > 1) return RowMark::None;
+  const bool bookList = screen == smBookEdit || screen == smCardInBook;
+  if (bookList || screen == smGodMedals || screen == smEquipment) return RowMark::New;
+  if (screen == smTitles && my.owned[size_t(id)] > 0) return RowMark::Clear;
+  return RowMark::None;
+}
+
+void stepRow(Game& g, int32_t id) {
+  titem& c = g.catalog.cards[size_t(id)];
   c.list_x += (c.list_tx > c.list_x ? 1 : -1) * (std::abs(c.list_tx - c.list_x) / 2 + 1) * (c.list_x != c.list_tx);
   c.list_y += (c.list_ty > c.list_y ? 1 : -1) * (std::abs(c.list_ty - c.list_y) / 2 + 1) * (c.list_y != c.list_ty);
+  if (g.shell.screenMode == smTitles && g.my.owned[size_t(id)] == 0) c.visible = 0;
+  if (!rowHovered(g, c)) return;
+  g.list.hoveredCard = id;
+  // Looking at a new card once is enough.
+  if (rowMark(g, id) != RowMark::None) markCardSeen(g, id);
+}
+
+void drawRow(const Game& g, FrameTarget& out, int32_t id) {
+  const titem& c = g.catalog.cards[size_t(id)];
+  const tmy& my = g.my;
+  const TScreenMode screen = g.shell.screenMode;
+  Bitmap& cg = out.cg;
   const int32_t x = c.list_x, y = c.list_y;
-  if (screen == smTitles && my.owned[size_t(id)] == 0) c.visible = 0;
 
   Colour back = slotBackground(wornSlot(g, id));
   if (screen == smGodMedals && medal_count(g, id) > 0) back = 0x333300;
-  const int32_t mx = g.input.mouseX, mY = g.input.mouseY;
-  const bool hovered = mx >= x && mx <= x + kHoverWidth && mY >= y && mY <= y + kHoverHeight;
-  if (hovered) {
-    g.list.hoveredCard = id;
-    back = statusPulse(back, g.shell.frameCounter);
-  }
+  if (rowHovered(g, c)) back = statusPulse(back, g.shell.frameCounter);
   {
     Canvas box(cg);
     box.pen.colour = kBoxPen;
@@ -176,7 +201,8 @@ void drawRow(Game& g, int32_t id) {
     rectangle(box, Rect{x, y, x + kRowWidth, y + kRowHeight});
   }
   const std::string frame = framePicture(g, id);
-  if (!frame.empty()) draw(cg, x + (screen == smSynthesis ? 17 : 2), y + 2, cachedPicture(g, frame));
+  if (!frame.empty())
+    draw(cg, x + (screen == smSynthesis ? 17 : 2), y + 2, cachedPicture(g, out.pictures, frame));
 
   const NameColour nc = nameColour(g, id, screen);
   std::string name = screen == smShop && c.is_action > 0 && !c.tool_name.empty() ? c.tool_name : c.name;
@@ -200,13 +226,9 @@ void drawRow(Game& g, int32_t id) {
   if (c.element > 0) mark("◆", shiftColour(elementColour(c.element), -50));
 
   const bool bookList = screen == smBookEdit || screen == smCardInBook;
-  const bool newMark = (bookList || screen == smGodMedals || screen == smEquipment) && my.seen[size_t(id)] <= 1;
-  const bool clearMark = screen == smTitles && my.owned[size_t(id)] > 0 && my.seen[size_t(id)] <= 1;
-  if (newMark || clearMark) {
+  if (const RowMark m = rowMark(g, id); m != RowMark::None) {
     static constexpr Colour kRainbow[7] = {0x0000FF, 0x00FFFF, 0x00FF00, 0xFFFF00, 0xFF9900, 0xFF0000, 0xFF00FF};
-    text(cg, marks, y + 5, boldFont(7, kRainbow[(g.shell.frameCounter + id) % 7]), newMark ? "NEW" : "CLEAR");
-    // Looking at a new card once is enough.
-    if (hovered) g.my.seen[size_t(id)] = 2;
+    text(cg, marks, y + 5, boldFont(7, kRainbow[(g.shell.frameCounter + id) % 7]), m == RowMark::New ? "NEW" : "CLEAR");
   }
 
   if (screen == smGodMedals && medal_count(g, id) > 0) {
@@ -269,8 +291,8 @@ void drawRow(Game& g, int32_t id) {
 }
 
 // The seven worn pieces beside the equipment list.
-void equipmentPanel(Game& g) {
-  Bitmap& cg = g.shell.cg;
+void equipmentPanel(const Game& g, FrameTarget& out) {
+  Bitmap& cg = out.cg;
   text(cg, 2, 105, boldFont(9, 0xAACCAA, FontFace::Gothic), "装備状態");
   struct Line {
     const char* label;
@@ -296,19 +318,21 @@ void equipmentPanel(Game& g) {
 }
 
 // "　←前　" and "　次→　": a click on one (either button, edges included) turns the page.
-void pageButtons(Game& g) {
+struct PageButton {
+  bool shown;
+  int32_t x, step;
+  const char* label;
+};
+std::array<PageButton, 2> pageButtons(const CardListState& l) {
+  return {{{l.prevPage != 0, kPrevButtonX, -1, "　←前　"}, {l.nextPage != 0, kNextButtonX, 1, "　次→　"}}};
+}
+Font pageButtonFont() { return boldFont(16, 0xFFFFFF, FontFace::Gothic); }
+
+void stepPageButtons(Game& g) {
   CardListState& l = g.list;
-  const Font f = boldFont(16, 0xFFFFFF, FontFace::Gothic);
-  struct Button {
-    bool shown;
-    int32_t x, step;
-    const char* label;
-  };
-  const Button buttons[2] = {{l.prevPage != 0, kPrevButtonX, -1, "　←前　"},
-                             {l.nextPage != 0, kNextButtonX, 1, "　次→　"}};
-  for (const Button& b : buttons) {
+  const Font f = pageButtonFont();
+  for (const PageButton& b : pageButtons(l)) {
     if (!b.shown) continue;
-    text(g.shell.cg, b.x, kPageButtonsY, f, b.label, true);
     const int32_t mx = g.input.mouseX, my = g.input.mouseY;
     const bool inside = mx >= b.x && mx <= b.x + textWidth(f, b.label) && my >= kPageButtonsY &&
                         my <= kPageButtonsY + textHeight(f);
@@ -321,15 +345,27 @@ void pageButtons(Game& g) {
   }
 }
 
+void drawPageButtons(const Game& g, FrameTarget& out) {
+  for (const PageButton& b : pageButtons(g.list))
+    if (b.shown) text(out.cg, b.x, kPageButtonsY, pageButtonFont(), b.label, true);
+}
+
 }  // namespace
 
-void drawCardList(Game& g) {
+void stepCardList(Game& g) {
   if (storyPending(g)) return;
   g.list.hoveredCard = -1;
   for (int32_t id = 0; id < kCardCount; ++id)
-    if (g.catalog.cards[size_t(id)].listed == 1) drawRow(g, id);
-  if (g.shell.screenMode == smEquipment) equipmentPanel(g);
-  pageButtons(g);
+    if (g.catalog.cards[size_t(id)].listed == 1) stepRow(g, id);
+  stepPageButtons(g);
+}
+
+void drawCardList(const Game& g, FrameTarget& out) {
+  if (storyPending(g)) return;
+  for (int32_t id = 0; id < kCardCount; ++id)
+    if (g.catalog.cards[size_t(id)].listed == 1) drawRow(g, out, id);
+  if (g.shell.screenMode == smEquipment) equipmentPanel(g, out);
+  drawPageButtons(g, out);
 }
 
 }  // namespace vq

@@ -9,6 +9,7 @@
 #include "dungeon/dungeon_table.h"
 #include "game.h"
 #include "platform/canvas.h"
+#include "render/frame.h"
 #include "shell/colour.h"
 
 namespace vq {
@@ -70,56 +71,75 @@ int32_t sineWave(int32_t frame, int32_t a, int32_t s, int32_t p) {
   return int32_t(std::trunc(std::sin(angle) * double(a)));
 }
 
-void drawTitleLine(Game& g) {
+int32_t cosmeticRandom(RenderState& r, int32_t n) {
+  if (n < 1) return 0;
+  // splitmix64: small, fast and good enough for where a spark lands.
+  uint64_t z = (r.cosmeticState += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  z ^= z >> 31;
+  return int32_t(z % uint64_t(n));
+}
+
+int32_t drawTitleLine(const Game& g, Bitmap& composed) {
   const int32_t d = g.run.dungeon;
-  if (d <= 0) return;
-  RenderState& r = g.render;
-  Canvas c(g.shell.layers[6]);
+  if (d <= 0) return 0;
+  Canvas c(composed);
   c.brush.clear = true;
   c.font.size = 10;
   c.font.colour = 0xC0C0C0;
   const std::string text =
       "<" + std::string(dungeonName(g, d)) + "> 難度 " + std::to_string(dungeonDifficulty(g, d));
-  const int32_t left = r.statusBlockRight;
+  const int32_t left = g.render.statusBlockRight;
   textOut(c, left + 2, 2, text);
-  r.titleLineWidth = textWidth(c.font, text) + 13;
   static constexpr const char* kStage[4] = {"", "Another", "Holic", "Chaos"};
   static constexpr Colour kStageColour[4] = {0, 0xCC6666, 0xCC66CC, 0xCCCC66};
   const int32_t depth = g.run.depth;
   if (depth >= 1 && depth <= 3) {
-    c.font.size = 8;
-    c.font.colour = kStageColour[depth];
-    textOut(c, left + 4, 14, kStage[depth]);
+    Canvas s(composed);
+    s.brush.clear = true;
+    s.font.size = 8;
+    s.font.colour = kStageColour[depth];
+    textOut(s, left + 4, 14, kStage[depth]);
   }
+  return textWidth(c.font, text) + 13;
 }
 
-void drawCastingAura(Game& g) {
-  Canvas c(g.shell.bak);
-  for (AuraParticle& p : g.render.aura) {
+void stepCastingAura(Game& g) {
+  RenderState& r = g.render;
+  for (AuraParticle& p : r.aura) {
     if (p.age == 0) {
-      p.r = 360 + Random(g, 100);
-      p.theta = Random(g, 360);
-      const int32_t a = Random(g, 35);
+      p.r = 360 + cosmeticRandom(r, 100);
+      p.theta = cosmeticRandom(r, 360);
+      const int32_t a = cosmeticRandom(r, 35);
       p.len = 13 + a;
       p.speed = 78 + 6 * a;
     }
     p.age += 1;
+    p.shownR = p.r;
+    p.shownLen = p.len;
+    p.r -= p.speed;
+    p.speed = std::max(8, p.speed - (p.speed / 2 + 1));
+    p.len = std::max(4, p.len - (p.len / 5 + 1));
+    if (p.r <= 0) p.age = 0;
+  }
+}
+
+void drawCastingAura(const Game& g, FrameTarget& out) {
+  Canvas c(out.bak);
+  for (const AuraParticle& p : g.render.aura) {
     const double rad = double(p.theta) * 3.14159265358979 / 180.0;
     auto at = [&](int32_t dist, int32_t& x, int32_t& y) {
       x = kAuraCentreX + int32_t(std::trunc(std::cos(rad) * dist));
       y = kAuraCentreY + int32_t(std::trunc(std::sin(rad) * dist));
     };
     int32_t x0, y0, x1, y1;
-    at(std::max(p.r - p.len, 0), x0, y0);
-    at(p.r + p.len, x1, y1);
-    c.pen.width = p.r / 60 + 1;
-    const int32_t h = p.r <= 300 ? (p.r - 360) / 3 : 1500 - 5 * p.r;
+    at(std::max(p.shownR - p.shownLen, 0), x0, y0);
+    at(p.shownR + p.shownLen, x1, y1);
+    c.pen.width = p.shownR / 60 + 1;
+    const int32_t h = p.shownR <= 300 ? (p.shownR - 360) / 3 : 1500 - 5 * p.shownR;
     c.pen.colour = shiftColour(kAuraColour, h);
     line(c, x0, y0, x1, y1);
-    p.r -= p.speed;
-    p.speed = std::max(8, p.speed - (p.speed / 2 + 1));
-    p.len = std::max(4, p.len - (p.len / 5 + 1));
-    if (p.r <= 0) p.age = 0;
   }
 }
 

@@ -7,6 +7,7 @@
 namespace vq {
 
 struct Game;
+struct FrameTarget;
 
 // One particle of the casting aura: it is born far from the player and falls inwards.
 struct AuraParticle {
@@ -15,6 +16,9 @@ struct AuraParticle {
   int32_t len = 0;
   int32_t speed = 0;
   int32_t age = 0;  // 0: born again next frame
+  // Where this frame draws it: the step moves the particle on after noting these.
+  int32_t shownR = 0;
+  int32_t shownLen = 0;
 };
 
 constexpr int32_t kAuraParticles = 20;
@@ -28,7 +32,19 @@ struct RenderState {
   // and the title line's width + 13, where the elapsed time of the trip goes.
   int32_t statusBlockRight = 0;
   int32_t titleLineWidth = 0;
+  // The picture's offset for this frame's shake, chosen by the step.
+  bool shaking = false;
+  int32_t shakeDx = 0;
+  int32_t shakeDy = 0;
+  // The generator of looks alone (shake, particles, auras). The game's Random is never used
+  // for them, so a seeded run plays the same whether it is drawn or not.
+  uint64_t cosmeticState = 0x5DEECE66D2545F49ull;
+  // Off: every tick still steps the frame, but nothing is drawn (headless runs that only play).
+  bool drawEnabled = true;
 };
+
+// 0 … n−1 from the cosmetic generator; 0 when n < 1.
+int32_t cosmeticRandom(RenderState& r, int32_t n);
 
 // Small colour cycles driven by the frame counter that make entries and panels blink.
 Colour redPulse(int32_t frame);
@@ -42,9 +58,12 @@ Colour greenPulse(int32_t frame);
 // trunc(sin(s × ((p + frame) mod (360 div s)) × 3.1415 / 180) × a), with s kept to 1–360.
 int32_t sineWave(int32_t frame, int32_t a, int32_t s, int32_t p);
 
-// "<⟨dungeon⟩> 難度 ⟨n⟩" and the depth stage into the composed background (layer 6).
-void drawTitleLine(Game& g);
-// Twenty particles converging on the player on the overlay while the player casts.
-void drawCastingAura(Game& g);
+// "<⟨dungeon⟩> 難度 ⟨n⟩" and the depth stage into the composed background; the width the
+// elapsed time of the trip is placed after (the line's width + 13), 0 outside a dungeon.
+int32_t drawTitleLine(const Game& g, Bitmap& composed);
+// The casting aura: twenty particles converging on the player while the player casts. The
+// step gives birth to and moves the particles; the drawing lights them on the overlay.
+void stepCastingAura(Game& g);
+void drawCastingAura(const Game& g, FrameTarget& out);
 
 }  // namespace vq

@@ -1,6 +1,6 @@
 // The decorative effect kinds: flashes, rings, beams and pictures that hits, spells and
 // events leave on the screen. Shapes go on the overlay, so they add light to the scene; each
-// grows and fades over the life the ageing gives it.
+// grows and fades over the life the frame step gives it.
 #include "render/effect_particles.h"
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "catalog/catalog.h"
 #include "game.h"
 #include "platform/canvas.h"
+#include "render/frame.h"
 #include "shell/assets.h"
 #include "shell/colour.h"
 
@@ -144,12 +145,13 @@ ParticleFamily particleFamily(int32_t kind) {
   return ParticleFamily::None;
 }
 
-bool drawParticleKind(Game& g, EffectSlot& e, int32_t x, int32_t y, int32_t life) {
+bool drawParticleKind(const Game& g, FrameTarget& out, const EffectSlot& e, int32_t x, int32_t y,
+                      int32_t life) {
   const ParticleFamily family = particleFamily(e.kind);
   if (family == ParticleFamily::None) return false;
   const int32_t p = progress(e.age, life);
   const Colour colour = fading(kindColour(e.kind), p);
-  Canvas c(g.shell.bak);
+  Canvas c(out.bak);
   c.pen.colour = colour;
   c.brush.colour = shiftColour(colour, -60);
   const int32_t size = 8 + (e.kind % 4) * 6;
@@ -177,7 +179,7 @@ bool drawParticleKind(Game& g, EffectSlot& e, int32_t x, int32_t y, int32_t life
     case ParticleFamily::TextRing: {
       c.pen.width = 1;
       ring(c, x, y, size + p * size / 128, false);
-      Canvas t(g.shell.cg);
+      Canvas t(out.cg);
       t.brush.clear = true;
       t.font.size = 9;
       t.font.colour = fading(0xFFFFFF, p);
@@ -192,11 +194,11 @@ bool drawParticleKind(Game& g, EffectSlot& e, int32_t x, int32_t y, int32_t life
       const bool isCard = !text.empty() && ec == std::errc() && end == text.data() + text.size();
       const Bitmap* pic = nullptr;
       if (isCard && validCardId(id) && !card(g, id).pic_file.empty())
-        pic = &cachedThumbnail(g, card(g, id).pic_file);
+        pic = &cachedThumbnail(g, out.thumbnails, card(g, id).pic_file);
       else if (!isCard && !text.empty())
-        pic = &cachedPicture(g, text);
+        pic = &cachedPicture(g, out.pictures, text);
       if (pic == nullptr || pic->empty()) break;
-      draw(g.shell.cg, x - pic->w / 2, y - pic->h / 2 - p / 16, *pic);
+      draw(out.cg, x - pic->w / 2, y - pic->h / 2 - p / 16, *pic);
       break;
     }
     case ParticleFamily::None:

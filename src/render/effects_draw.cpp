@@ -10,6 +10,7 @@
 #include "catalog/catalog.h"
 #include "game.h"
 #include "platform/canvas.h"
+#include "render/frame.h"
 #include "shell/assets.h"
 #include "shell/colour.h"
 #include "shell/effect_kinds.h"
@@ -256,10 +257,12 @@ Colour dimmedNearEnd(Colour c, int32_t age, int32_t life, int32_t span) {
 }
 
 struct Painter {
-  Game& g;
+  const Game& g;
+  FrameTarget& out;
   Canvas onCg;
   Canvas onBak;
-  explicit Painter(Game& game) : g(game), onCg(game.shell.cg), onBak(game.shell.bak) {
+  Painter(const Game& game, FrameTarget& target)
+      : g(game), out(target), onCg(target.cg), onBak(target.bak) {
     onCg.brush.clear = true;
     onBak.brush.clear = true;
   }
@@ -276,26 +279,34 @@ std::string_view cardFace(const Game& g, int32_t id) {
   return card(g, id).pic_file;
 }
 
-void drawCardReveal(Painter& p, EffectSlot& e, int32_t x, int32_t y) {
+// A reveal of something that is not a card id ends at once; on its second frame it sparkles,
+// and a click no longer reaches what lies under it.
+bool stepCardReveal(Game& g, EffectSlot& e) {
   int32_t id = 0;
   if (!parseInt(e.text, id)) {
     e.age = 0;
-    return;
+    return false;
   }
   if (e.age == 2) {
-    p.g.input.effectClickClear = 1;
-    addEffect(p.g, e.x, e.y, fxRevealSparkle, "");
-    addEffect(p.g, e.x, e.y, fxRevealSparkle2, "");
+    g.input.effectClickClear = 1;
+    addEffect(g, e.x, e.y, fxRevealSparkle, "");
+    addEffect(g, e.x, e.y, fxRevealSparkle2, "");
   }
+  return true;
+}
+
+void drawCardReveal(Painter& p, const EffectSlot& e, int32_t x, int32_t y) {
+  int32_t id = 0;
+  if (!parseInt(e.text, id)) return;
   // The frame opens over eight ticks and closes over the last eight.
   constexpr int32_t kFullHeight = 150, kOpenTicks = 8;
   const int32_t life = effectLifetime(fxCardReveal);
   const int32_t step = std::min({e.age, life - e.age, kOpenTicks});
   const int32_t h = std::max(kFullHeight * step / kOpenTicks, 1);
   const int32_t w = h * kThumbnailWidthPx / kThumbnailHeightPx;
-  const Bitmap& face = cachedThumbnail(p.g, cardFace(p.g, id));
+  const Bitmap& face = cachedThumbnail(p.g, p.out.thumbnails, cardFace(p.g, id));
   Rect r{x - w / 2, y - h / 2, x + w / 2, y + h / 2};
-  stretchDraw(p.g.shell.cg, r, face);
+  stretchDraw(p.out.cg, r, face);
   p.onCg.brush.colour = 0xFFFFFF;
   p.onCg.brush.clear = false;
   frameRect(p.onCg, Rect{r.left - 2, r.top - 2, r.right + 2, r.bottom + 2});
@@ -313,7 +324,7 @@ void drawTitleAward(Painter& p, const EffectSlot& e, int32_t x, int32_t y) {
   centredText(c, x, y - 20, e.text, colour);
 }
 
-void drawKind(Painter& p, EffectSlot& e, int32_t x, int32_t y) {
+void drawKind(Painter& p, const EffectSlot& e, int32_t x, int32_t y) {
   const int32_t age = e.age;
   const int32_t life = effectLifetime(e.kind);
   const Colour black = 0x000000;
@@ -396,7 +407,7 @@ void drawKind(Painter& p, EffectSlot& e, int32_t x, int32_t y) {
     default:
       break;
   }
-  if (drawParticleKind(p.g, e, x, y, life)) return;
+  if (drawParticleKind(p.g, p.out, e, x, y, life)) return;
   if (e.kind >= fxLogColourFirst && e.kind <= fxLogColourLast) {
     shadowText(p.text(9), x, y, e.text, colourOfCode(e.kind, p.g.shell.frameCounter), kShadowGrey);
     return;
@@ -440,10 +451,10 @@ Colour elementColour(int32_t element) {
   return element >= 1 && element <= 10 ? kColours[element] : kColours[0];
 }
 
-void drawEffects(Game& g) {
-  Painter p(g);
+void stepEffects(Game& g) {
   const bool oddFrame = g.shell.frameCounter % 2 == 1;
   for (EffectSlot& e : g.fx.slots) {
+    e.shown = false;
     if (e.age <= 0) continue;
     if ((!halfSpeed(e.kind) || oddFrame) && e.age < INT32_MAX) e.age += 1;
 
@@ -461,7 +472,9 @@ void drawEffects(Game& g) {
         e.age = 0;
         continue;
       }
-      drawKind(p, e, e.x, e.originY - e.age);
+      e.shown = true;
+      e.shownX = e.x;
+      e.shownY = e.originY - e.age;
       continue;
     }
     if (life > 0 && e.age > life) {
@@ -469,8 +482,17 @@ void drawEffects(Game& g) {
       e.age = 0;
       continue;
     }
-    drawKind(p, e, moving ? e.curX : e.x, moving ? e.curY : e.y);
+    e.shown = true;
+    e.shownX = moving ? e.curX : e.x;
+    e.shownY = moving ? e.curY : e.y;
+    if (e.kind == fxCardReveal) e.shown = stepCardReveal(g, e);
   }
+}
+
+void drawEffects(const Game& g, FrameTarget& out) {
+  Painter p(g, out);
+  for (const EffectSlot& e : g.fx.slots)
+    if (e.age > 0 && e.shown) drawKind(p, e, e.shownX, e.shownY);
 }
 
 }  // namespace vq

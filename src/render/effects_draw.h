@@ -7,9 +7,12 @@
 namespace vq {
 
 struct Game;
+struct FrameTarget;
 
-// Draws and ages every floating effect; the last drawing step of a frame.
-void drawEffects(Game& g);
+// Ages and moves every floating effect and ends those whose life is over.
+void stepEffects(Game& g);
+// Draws the effects the step left running; the last drawing of a frame.
+void drawEffects(const Game& g, FrameTarget& out);
 
 // How many ticks an effect of this kind lives; 0 for a kind that ends only by its own rule
 // (the title-award banner, which waits for a click or a screen switch).

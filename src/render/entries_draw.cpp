@@ -1,6 +1,7 @@
 // The entry pass of every frame: the command rows of the current screen as boxes with their
 // pictures, marks and texts, and the right-click hints. It reads the rows the hit test reads,
-// so what is drawn is what a click finds.
+// so what is drawn is what a click finds. The step slides the rows, finds the hovered one and
+// hands a held click on; the drawing only looks.
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 #include "render/composition.h"
 #include "render/effects_draw.h"
 #include "render/entry_draw.h"
+#include "render/frame.h"
 #include "shell/assets.h"
 #include "shell/colour.h"
 #include "shell/story_queue.h"
@@ -97,24 +99,36 @@ bool isHandCard(const tmenu& e) {
   return e.screen == smHand && e.command != 10 && e.command >= 0 && e.command < kHandSlots;
 }
 
-void handPicture(Game& g, const tmenu& e) {
+// The entries wait while the menu pauses, the network is busy or a story line waits.
+bool entriesHidden(const Game& g) {
+  return g.shell.menuPauseTicks > 0 || g.online.busy || storyPending(g);
+}
+
+bool entryDrawn(const tmenu& e) { return e.placed == 1 && !e.caption.empty() && e.hintOnly == 0; }
+
+bool pointerOn(const Game& g, const tmenu& e) {
+  const int32_t mx = g.input.mouseX, my = g.input.mouseY;
+  return mx >= e.curX && mx < e.curX + e.width && my >= e.curY && my < e.curY + e.height - 1;
+}
+
+void handPicture(const Game& g, FrameTarget& out, const tmenu& e) {
   const int32_t id = shownHand(g).slots[size_t(e.command)].card;
   const titem& c = card(g, id);
   if (c.pic_file.empty()) return;
-  pictureInBox(g.shell.cg, e, cachedThumbnail(g, c.pic_file));
+  pictureInBox(out.cg, e, cachedThumbnail(g, out.thumbnails, c.pic_file));
   const bool tool = c.is_ability > 0 || c.name == "ホルスター" || c.is_bow > 0 || c.is_gun > 0;
-  if ((e.enabled != 1 && !tool) || cannotPay(g, card(g, e.param))) hatch(g.shell.cg, e);
+  if ((e.enabled != 1 && !tool) || cannotPay(g, card(g, e.param))) hatch(out.cg, e);
 }
 
-void dungeonFrame(Game& g, const tmenu& e) {
+void dungeonFrame(const Game& g, FrameTarget& out, const tmenu& e) {
   const int32_t d = e.command;
   if (d < 1 || d >= kDungeonSlots) return;
   const int32_t n = g.my.clearCount[size_t(d)];
   if (n < 1) return;
   const char* pic = n < 5 ? "card_danjon2.jpg" : n < 10 ? "card_danjon2a.jpg"
                     : n < 15 ? "card_danjon2b.jpg" : "card_danjon2c.jpg";
-  pictureInBox(g.shell.cg, e, cachedThumbnail(g, pic));
-  text(g.shell.cg, e.curX + 23, e.curY + 9, boldFont(9, 0x0099CC), std::to_string(n));
+  pictureInBox(out.cg, e, cachedThumbnail(g, out.thumbnails, pic));
+  text(out.cg, e.curX + 23, e.curY + 9, boldFont(9, 0x0099CC), std::to_string(n));
 }
 
 Colour starColour(const titem& c) {
@@ -140,32 +154,30 @@ constexpr const char* kElementIcons[11] = {
     "icon_light.bmp", "icon_dark.bmp",  "icon_sui.bmp"};
 
 // The glow of a card that has just landed in the hand, its category star and element icon.
-void handMarks(Game& g, const tmenu& e) {
-  THand& hand = g.books.play.inBattle ? g.books.battleHand : g.books.dHand;
-  int32_t& arrival = hand.slots[size_t(e.command)].arrival;
-  if (arrival > 0) --arrival;
+void handMarks(const Game& g, FrameTarget& out, const tmenu& e) {
+  const int32_t arrival = shownHand(g).slots[size_t(e.command)].arrival;
   if (arrival > 0) {
     const Colour base = g.books.play.inBattle ? 0x001122 : 0x002200;
-    outline(g.shell.bak, e.curX + 2, e.curY + 2, e.curX + e.width - 2, e.curY + e.height - 2, 3,
+    outline(out.bak, e.curX + 2, e.curY + 2, e.curX + e.width - 2, e.curY + e.height - 2, 3,
             shiftColour(base, 4 * arrival));
   }
   const titem& c = card(g, e.param);
   const Colour star = starColour(c);
-  if (star != 0) text(g.shell.cg, e.curX + 6, e.curY + 7, boldFont(12, star), "★");
+  if (star != 0) text(out.cg, e.curX + 6, e.curY + 7, boldFont(12, star), "★");
   if (c.element >= 1 && c.element <= 10) {
-    const Bitmap& icon = cachedPicture(g, kElementIcons[c.element]);
-    orIcon(g.shell.cg, e.curX + e.width - 16, e.curY + e.height - 16, icon, 10, 10);
+    const Bitmap& icon = cachedPicture(g, out.pictures, kElementIcons[c.element]);
+    orIcon(out.cg, e.curX + e.width - 16, e.curY + e.height - 16, icon, 10, 10);
   }
 }
 
-void chainHighlight(Game& g, const tmenu& e, bool hovered) {
+void chainHighlight(const Game& g, FrameTarget& out, const tmenu& e, bool hovered) {
   if (!isHandCard(e) || !g.books.play.inBattle || g.my.spirit_fx_off != 0) return;
   const ElementChain chain = elementChain(g);
   if (chain.length <= 0 || chain.element <= 0) return;
   const int32_t id = g.books.battleHand.slots[size_t(e.command)].card;
   if (card(g, id).element != chain.element) return;
   const int32_t a = (hovered ? 90 : 0) - sineWave(g.shell.frameCounter, 50, 40, 0) - 90;
-  outline(g.shell.bak, e.curX + 2, e.curY + 2, e.curX + e.width - 2, e.curY + e.height - 2, 3,
+  outline(out.bak, e.curX + 2, e.curY + 2, e.curX + e.width - 2, e.curY + e.height - 2, 3,
           shiftColour(elementColour(chain.element), a));
 }
 
@@ -177,7 +189,7 @@ int32_t discardHunger(const Game& g) {
   return n;
 }
 
-void gateIcons(Game& g, const tmenu& e, int32_t captionRight) {
+void gateIcons(const Game& g, FrameTarget& out, const tmenu& e, int32_t captionRight) {
   const int32_t d = e.command;
   if (d < 1 || d >= kDungeonSlots) return;
   const int32_t x = captionRight + 5, y = e.curY + e.height / 2 - 4;
@@ -188,21 +200,21 @@ void gateIcons(Game& g, const tmenu& e, int32_t captionRight) {
   else if (s == 3) icon = "mon3.bmp";
   else if (s >= 4 && s <= 14) icon = "mon" + std::to_string(s) + ".bmp";
   else if (s == 15) icon = "mon2.bmp";
-  if (!icon.empty()) draw(g.shell.cg, x, y, cachedPicture(g, icon));
+  if (!icon.empty()) draw(out.cg, x, y, cachedPicture(g, out.pictures, icon));
   const tmy& my = g.my;
   if (my.clearCount[size_t(d)] < 11 || dungeonDeeperPath(g, d) <= 0) return;
   const int32_t c1 = my.clears_depth1[size_t(d)], c2 = my.clears_depth2[size_t(d)];
   const int32_t c3 = my.clears_depth3[size_t(d)];
-  if (c1 == 0) draw(g.shell.cg, x, y, cachedPicture(g, "another.bmp"));
-  if (c1 >= 1 && c1 <= 3) draw(g.shell.cg, x, y, cachedPicture(g, "another2.bmp"));
-  if (c1 > 3 && c2 == 0) draw(g.shell.cg, x, y, cachedPicture(g, "another3.bmp"));
-  if (c2 >= 1) draw(g.shell.cg, x, y, cachedPicture(g, "another4.bmp"));
-  if (c2 > 2) draw(g.shell.cg, x, y, cachedPicture(g, "another5.bmp"));
-  if (c3 >= 1) draw(g.shell.cg, x, y, cachedPicture(g, "another6.bmp"));
+  if (c1 == 0) draw(out.cg, x, y, cachedPicture(g, out.pictures, "another.bmp"));
+  if (c1 >= 1 && c1 <= 3) draw(out.cg, x, y, cachedPicture(g, out.pictures, "another2.bmp"));
+  if (c1 > 3 && c2 == 0) draw(out.cg, x, y, cachedPicture(g, out.pictures, "another3.bmp"));
+  if (c2 >= 1) draw(out.cg, x, y, cachedPicture(g, out.pictures, "another4.bmp"));
+  if (c2 > 2) draw(out.cg, x, y, cachedPicture(g, out.pictures, "another5.bmp"));
+  if (c3 >= 1) draw(out.cg, x, y, cachedPicture(g, out.pictures, "another6.bmp"));
 }
 
-void entryTexts(Game& g, const tmenu& e) {
-  Bitmap& cg = g.shell.cg;
+void entryTexts(const Game& g, FrameTarget& out, const tmenu& e) {
+  Bitmap& cg = out.cg;
   const int32_t x = e.curX, y = e.curY, w = e.width, h = e.height;
   Colour c = 0xFFFFFF;
   const titem& cardOf = card(g, e.param);
@@ -237,7 +249,7 @@ void entryTexts(Game& g, const tmenu& e) {
     const int32_t ty = y + h / 2 + 20 - (shortRow ? 10 : 0);
     text(cg, x0, ty, f, e.subText);
     if (e.unlock != nullptr)
-      draw(cg, x0 - 15, y + h / 2 + 20, cachedPicture(g, "icon_key0.bmp"));
+      draw(cg, x0 - 15, y + h / 2 + 20, cachedPicture(g, out.pictures, "icon_key0.bmp"));
   }
   if (!e.tag.empty()) centred(cg, e, y + h / 2 - 35, boldFont(8, 0xBBBBBB), e.tag);
   if (!e.badge.empty()) {
@@ -254,16 +266,15 @@ void entryTexts(Game& g, const tmenu& e) {
   while (f.size > kSmallestSize && textWidth(f, e.caption) >= w) --f.size;
   const int32_t cw = textWidth(f, e.caption);
   text(cg, x + (w - cw) / 2, y + (h - textHeight(f)) / 2, f, e.caption);
-  if (e.screen == smDungeonList && e.command != kCommandBack99) gateIcons(g, e, x + (w - cw) / 2 + cw);
+  if (e.screen == smDungeonList && e.command != kCommandBack99) gateIcons(g, out, e, x + (w - cw) / 2 + cw);
 }
 
-void drawEntry(Game& g, int32_t row) {
-  MenuState& m = g.menu;
-  stepEntry(g, row);
+void drawEntry(const Game& g, FrameTarget& out, int32_t row) {
+  const MenuState& m = g.menu;
   const tmenu& e = m.menuTable[size_t(row)];
   const int32_t x = e.curX, y = e.curY;
   {
-    Canvas c(g.shell.cg);
+    Canvas c(out.cg);
     c.pen.colour = kBoxPen;
     c.brush.colour = 0;
     const CardListState& l = g.list;
@@ -272,20 +283,18 @@ void drawEntry(Game& g, int32_t row) {
       c.brush.colour = kActiveFilterFill;
     rectangle(c, Rect{x, y, x + e.width, y + e.height});
   }
-  if (isHandCard(e) && g.my.card_art == 1) handPicture(g, e);
-  if (e.screen == smDungeonList && e.command != kCommandBack99) dungeonFrame(g, e);
-  const int32_t mx = g.input.mouseX, my = g.input.mouseY;
-  if (mx >= x && mx < x + e.width && my >= y && my < y + e.height - 1) m.hoveredRow = row;
-  const bool hovered = m.hoveredRow == row;
-  if (isHandCard(e)) handMarks(g, e);
+  if (isHandCard(e) && g.my.card_art == 1) handPicture(g, out, e);
+  if (e.screen == smDungeonList && e.command != kCommandBack99) dungeonFrame(g, out, e);
+  const bool hovered = pointerOn(g, e);
+  if (isHandCard(e)) handMarks(g, out, e);
   if (hovered)
-    outline(g.shell.bak, x + 1, y + 1, x + e.width - 1, y + e.height - 1, 3,
+    outline(out.bak, x + 1, y + 1, x + e.width - 1, y + e.height - 1, 3,
             greyPulse(g.shell.frameCounter));
-  chainHighlight(g, e, hovered);
-  entryTexts(g, e);
+  chainHighlight(g, out, e, hovered);
+  entryTexts(g, out, e);
 }
 
-void drawHints(Game& g) {
+void drawHints(const Game& g, FrameTarget& out) {
   const MenuState& m = g.menu;
   const Colour colour = g.shell.screenMode == smHand ? 0x666666 : 0x888888;
   for (int32_t r = 1; r < kMenuRows; ++r) {
@@ -294,37 +303,47 @@ void drawHints(Game& g) {
     const HintBox b = rightClickHintBox(g, r);
     const int32_t mx = g.input.mouseX, my = g.input.mouseY;
     const bool over = mx >= b.left && mx < b.right && my >= b.top && my < b.bottom;
-    textOnBlack(g.shell.cg, b.left, b.top, boldFont(kHintFontSize, colour),
+    textOnBlack(out.cg, b.left, b.top, boldFont(kHintFontSize, colour),
                 std::string(kHintPrefix) + e.caption, over ? greyPulse(g.shell.frameCounter) : 0);
   }
 }
 
-void filterHeader(Game& g, int32_t filter, int32_t row) {
+void filterHeader(const Game& g, FrameTarget& out, int32_t filter, int32_t row) {
   if (filter < 1 || row < 1 || row >= kMenuRows) return;
-  textOnBlack(g.shell.cg, 440, 4, boldFont(10, 0xFF00FF),
+  textOnBlack(out.cg, 440, 4, boldFont(10, 0xFF00FF),
               "―< " + g.menu.menuTable[size_t(row)].caption + " >―");
 }
 
 }  // namespace
 
-void drawEntries(Game& g) {
+void stepEntries(Game& g) {
   MenuState& m = g.menu;
   if (m.doubleClickFrames > 0) --m.doubleClickFrames;
-  if (g.shell.menuPauseTicks > 0 || g.online.busy || storyPending(g)) {
-    m.hoveredRow = 0;
-    return;
-  }
-  filterHeader(g, g.list.filter, g.list.filterRow);
-  filterHeader(g, g.list.colosseumFilter, g.list.colosseumFilterRow);
   m.hoveredRow = 0;
+  if (entriesHidden(g)) return;
   for (int32_t r = 1; r < kMenuRows; ++r) {
+    if (!entryDrawn(m.menuTable[size_t(r)])) continue;
+    stepEntry(g, r);
     const tmenu& e = m.menuTable[size_t(r)];
-    if (e.placed != 1 || e.caption.empty() || e.hintOnly != 0) continue;
-    drawEntry(g, r);
+    if (pointerOn(g, e)) m.hoveredRow = r;
+    if (isHandCard(e)) {
+      THand& hand = g.books.play.inBattle ? g.books.battleHand : g.books.dHand;
+      int32_t& arrival = hand.slots[size_t(e.command)].arrival;
+      if (arrival > 0) --arrival;
+    }
   }
-  drawHints(g);
   // A left click still held may be taken by the entry the pointer has moved onto.
   entryListPendingClick(g);
+}
+
+void drawEntries(const Game& g, FrameTarget& out) {
+  if (entriesHidden(g)) return;
+  const MenuState& m = g.menu;
+  filterHeader(g, out, g.list.filter, g.list.filterRow);
+  filterHeader(g, out, g.list.colosseumFilter, g.list.colosseumFilterRow);
+  for (int32_t r = 1; r < kMenuRows; ++r)
+    if (entryDrawn(m.menuTable[size_t(r)])) drawEntry(g, out, r);
+  drawHints(g, out);
 }
 
 }  // namespace vq

@@ -6,11 +6,10 @@
 #include "online/chat.h"
 #include "platform/canvas.h"
 #include "render/battle_scene.h"
-#include "render/casting_aura.h"
 #include "render/effects_draw.h"
 #include "render/entry_draw.h"
 #include "render/status_panel.h"
-#include "render/title_line.h"
+#include "render/composition.h"
 #include "shell/assets.h"
 #include "town/card_list.h"
 
@@ -19,16 +18,30 @@ namespace vq {
 namespace {
 
 // The shake moves the picture by up to 4 pixels sideways and 2 up or down, and halves.
-void shake(Game& g) {
+void stepShake(Game& g) {
   ShellState& s = g.shell;
-  if (s.shakeTicks < 1) return;
+  RenderState& r = g.render;
+  r.shaking = s.shakeTicks >= 1;
+  if (!r.shaking) return;
   s.shakeTicks -= s.shakeTicks / 2 + 1;
-  const int dx = Random(g, 9) - 4;
-  const int dy = Random(g, 5) - 2;
-  copyRect(s.cg, Rect{0, dy, kScreenW + dx, kScreenH + dy}, s.cg, Rect{0, 0, kScreenW, kScreenH});
+  r.shakeDx = cosmeticRandom(r, 9) - 4;
+  r.shakeDy = cosmeticRandom(r, 5) - 2;
+}
+
+bool castingAuraShown(const Game& g) { return battleOn(g) && playerCastGauge(g) > 0; }
+
+void drawShake(const Game& g, Bitmap& cg) {
+  const RenderState& r = g.render;
+  if (!r.shaking) return;
+  const int32_t dx = r.shakeDx, dy = r.shakeDy;
+  copyRect(cg, Rect{0, dy, kScreenW + dx, kScreenH + dy}, cg, Rect{0, 0, kScreenW, kScreenH});
 }
 
 }  // namespace
+
+FrameTarget frameTarget(Game& g) {
+  return FrameTarget{g.shell.cg, g.shell.bak, g.assets.pictures, g.assets.thumbnails};
+}
 
 void rebuildBackground(Game& g) {
   ShellState& s = g.shell;
@@ -38,33 +51,50 @@ void rebuildBackground(Game& g) {
   clear(composed);
   copyAll(composed, s.layers[0]);
   if (chatPanelVisible(g) || s.screenMode == smColosseum) drawChatLines(g);
-  if (g.run.dungeon > 0) drawTitleLine(g);
+  if (g.run.dungeon > 0) g.render.titleLineWidth = drawTitleLine(g, composed);
   s.backgroundDirty = 0;
 }
 
-void renderFrame(Game& g) {
-  ShellState& s = g.shell;
-  clear(s.bak);
-  if (s.backgroundDirty) rebuildBackground(g);
+void stepFrame(Game& g) {
+  if (g.shell.backgroundDirty) rebuildBackground(g);
+  if (castingAuraShown(g)) stepCastingAura(g);
+  stepEventPicture(g);
+  if (g.shell.screenMode != smNone) stepEntries(g);
+  if (cardListOpen(g)) stepCardList(g);
+  stepLog(g);
+  stepEffects(g);
+  stepShake(g);
+}
+
+void drawFrame(const Game& g, FrameTarget& out) {
+  const ShellState& s = g.shell;
+  clear(out.bak);
   // The composed background covers the whole picture, so clearing cg first would be wasted.
   const Bitmap& composed = s.layers[6];
-  if (composed.w < kScreenW || composed.h < kScreenH) clear(s.cg);
-  copyAll(s.cg, composed);
+  if (composed.w < kScreenW || composed.h < kScreenH) clear(out.cg);
+  copyAll(out.cg, composed);
 
-  if (battleOn(g) && playerCastGauge(g) > 0) drawCastingAura(g);
-  drawEventPicture(g);
-  if (battleOn(g)) drawEnemySprites(g);
-  drawStatusPanel(g);
-  drawFighterGauges(g);
+  if (castingAuraShown(g)) drawCastingAura(g, out);
+  drawEventPicture(g, out.bak);
+  if (battleOn(g)) drawEnemySprites(g, out);
+  drawStatusPanel(g, out);
+  drawFighterGauges(g, out);
   const ScreenFamily* family = familyOf(s.screenMode);
-  if (family && family->draw) family->draw(g, s.cg);
-  if (s.screenMode != smNone) drawEntries(g);
-  if (cardListOpen(g)) drawCardList(g);
-  drawLog(g);
-  drawEffects(g);
+  if (family && family->draw) family->draw(g, out);
+  if (s.screenMode != smNone) drawEntries(g, out);
+  if (cardListOpen(g)) drawCardList(g, out);
+  drawLog(g, out);
+  drawEffects(g, out);
 
-  orCombine(s.cg, s.bak);
-  shake(g);
+  orCombine(out.cg, out.bak);
+  drawShake(g, out.cg);
+}
+
+void renderFrame(Game& g) {
+  stepFrame(g);
+  if (!g.render.drawEnabled) return;
+  FrameTarget out = frameTarget(g);
+  drawFrame(g, out);
 }
 
 }  // namespace vq

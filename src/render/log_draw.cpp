@@ -85,24 +85,30 @@ LogPlace logPlace(const Game& g) {
   return p;
 }
 
-void drawLog(Game& g) {
+void stepLog(Game& g) {
+  if (!storyShowing(g)) return;
+  const LogPlace p = logPlace(g);
+  for (int32_t i = 0; i < p.count && i < kLogLines; ++i) {
+    tmoji_efe& line = g.log.lines[size_t(i)];
+    if (!line.text.empty() && line.fade < kFadeSteps) line.fade += 1;
+  }
+}
+
+void drawLog(const Game& g, FrameTarget& out) {
   const LogPlace p = logPlace(g);
   const bool story = storyShowing(g);
   const int32_t fc = g.shell.frameCounter;
-  Canvas c(g.shell.cg);
+  Canvas c(out.cg);
   c.brush.colour = 0x000000;
 
   for (int32_t i = 0; i < p.count && i < kLogLines; ++i) {
-    tmoji_efe& line = g.log.lines[size_t(i)];
+    const tmoji_efe& line = g.log.lines[size_t(i)];
     if (line.text.empty()) continue;
     const int32_t x = p.x;
     const int32_t y = p.y - p.step * i;
 
     Colour colour = shiftColour(colourOfCode(line.colour, fc + i), 42 - 7 * i);
-    if (story) {
-      if (line.fade < kFadeSteps) line.fade += 1;
-      colour = shiftColour(colour, 60 - 6 * line.fade);
-    }
+    if (story) colour = shiftColour(colour, 60 - 6 * line.fade);
     c.font = Font{};
     c.font.size = line.colour == kColourSyougou2 ? 10 : p.fontSize;
     c.font.colour = colour;
@@ -110,7 +116,7 @@ void drawLog(Game& g) {
 
     int32_t textX = x;
     if (!line.icon.empty()) {
-      draw(g.shell.cg, x, y, cachedPicture(g, line.icon));
+      draw(out.cg, x, y, cachedPicture(g, out.pictures, line.icon));
       textX = x + kIconGap;
     }
     textOut(c, textX, y, line.text);

@@ -3,8 +3,9 @@
 namespace vq {
 
 struct Game;
+struct FrameTarget;
 
 // Stub until the status panel arrives: the player's vitals, level, money and injury.
-inline void drawStatusPanel(Game&) {}
+inline void drawStatusPanel(const Game&, FrameTarget&) {}
 
 }  // namespace vq

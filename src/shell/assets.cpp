@@ -30,7 +30,7 @@ std::string assetPath(const Game& g, std::string_view folder, std::string_view n
   return joinPath(g.programDir, rel);
 }
 
-std::optional<Bitmap> loadPicture(Game& g, std::string_view name) {
+std::optional<Bitmap> loadPicture(const Game& g, std::string_view name) {
   std::string path = picturePath(g, name);
   if (path.empty()) {
     diagLog(g, "picture name refused: \"" + std::string(name) + "\"");
@@ -98,9 +98,8 @@ bool loadBackground(Game& g, std::string_view name) {
   return true;
 }
 
-const Bitmap& cachedPicture(Game& g, std::string_view name) {
+const Bitmap& cachedPicture(const Game& g, PictureCache& c, std::string_view name) {
   if (name.empty()) return g.assets.none;
-  PictureCache& c = g.assets.pictures;
   Lookup l = lookUp(c, name);
   Bitmap& slot = c.pictures[size_t(l.slot)];
   if (l.hit) return slot;
@@ -109,13 +108,11 @@ const Bitmap& cachedPicture(Game& g, std::string_view name) {
     if (isNaturalSizePicture(name)) {
       slot = std::move(*b);
     } else {
-      // Most enemy sprites are drawn small and shown at double size; layer 1 is the scratch
-      // space the picture passes through on its way.
-      Bitmap& scratch = g.shell.layers[1];
-      scratch = std::move(*b);
-      scratch.transparent = false;
-      slot.resize(scratch.w * 2, scratch.h * 2);
-      stretchDraw(slot, Rect{0, 0, slot.w, slot.h}, scratch);
+      // Most enemy sprites are drawn small and shown at double size.
+      Bitmap small = std::move(*b);
+      small.transparent = false;
+      slot.resize(small.w * 2, small.h * 2);
+      stretchDraw(slot, Rect{0, 0, slot.w, slot.h}, small);
     }
   }
   slot.transparent = true;
@@ -123,22 +120,29 @@ const Bitmap& cachedPicture(Game& g, std::string_view name) {
   return slot;
 }
 
-const Bitmap& cachedThumbnail(Game& g, std::string_view name) {
+const Bitmap& cachedThumbnail(const Game& g, PictureCache& c, std::string_view name) {
   if (name.empty()) return g.assets.none;
-  PictureCache& c = g.assets.thumbnails;
   Lookup l = lookUp(c, name);
   Bitmap& slot = c.pictures[size_t(l.slot)];
   if (l.hit) return slot;
 
   if (std::optional<Bitmap> b = loadPicture(g, name)) {
-    g.shell.haikei = std::move(*b);
-    g.shell.haikei.transparent = false;
+    Bitmap full = std::move(*b);
+    full.transparent = false;
     slot.resize(kThumbnailWidthPx, kThumbnailHeightPx);
     Canvas cv(slot);  // a fresh canvas: white brush, black pen
     rectangle(cv, Rect{0, 0, slot.w, slot.h});
-    draw(slot, 0, 0, g.shell.haikei);
+    draw(slot, 0, 0, full);
   }
   return slot;
+}
+
+const Bitmap& cachedPicture(Game& g, std::string_view name) {
+  return cachedPicture(g, g.assets.pictures, name);
+}
+
+const Bitmap& cachedThumbnail(Game& g, std::string_view name) {
+  return cachedThumbnail(g, g.assets.thumbnails, name);
 }
 
 void showEventPicture(Game& g, std::string_view name, int32_t kind) {
@@ -156,10 +160,8 @@ void showEventPicture(Game& g, std::string_view name, int32_t kind) {
   }
 }
 
-void drawEventPicture(Game& g) {
+void stepEventPicture(Game& g) {
   AssetState& a = g.assets;
-  const Bitmap& pic = g.shell.layers[2];
-  const int32_t d = a.eventKind == kEventNatural ? 50 : 0;
   switch (a.eventPhase) {
     case kEventClosing:
       a.eventSize = 80;
@@ -173,13 +175,6 @@ void drawEventPicture(Game& g) {
         return;
       }
       a.eventSize += std::max(r / 2, 1);
-      int32_t hw = 200, hh = 200;
-      if (a.eventKind == kEventNatural) {
-        hw = pic.w / 2;
-        hh = pic.h / 2;
-      }
-      stretchDraw(g.shell.bak, Rect{500 - hw, a.eventSize - hh + d, 500 + hw, a.eventSize + hh + d},
-                  pic);
       return;
     }
     case kEventOpening:
@@ -189,13 +184,28 @@ void drawEventPicture(Game& g) {
     case kEventShown: {
       const int32_t r = 200 - a.eventSize;
       a.eventSize = r >= 1 ? a.eventSize + std::max(r / 2, 1) : 200;
-      int32_t h = a.eventSize;
-      if (a.eventKind == kEventNatural) h /= 2;
-      stretchDraw(g.shell.bak, Rect{500 - h, 200 - h + d, 500 + h, 200 + h + d}, pic);
       return;
     }
     default:
       return;
+  }
+}
+
+void drawEventPicture(const Game& g, Bitmap& bak) {
+  const AssetState& a = g.assets;
+  const Bitmap& pic = g.shell.layers[2];
+  const int32_t d = a.eventKind == kEventNatural ? 50 : 0;
+  if (a.eventPhase == kEventFalling) {
+    int32_t hw = 200, hh = 200;
+    if (a.eventKind == kEventNatural) {
+      hw = pic.w / 2;
+      hh = pic.h / 2;
+    }
+    stretchDraw(bak, Rect{500 - hw, a.eventSize - hh + d, 500 + hw, a.eventSize + hh + d}, pic);
+  } else if (a.eventPhase == kEventShown) {
+    int32_t h = a.eventSize;
+    if (a.eventKind == kEventNatural) h /= 2;
+    stretchDraw(bak, Rect{500 - h, 200 - h + d, 500 + h, 200 + h + d}, pic);
   }
 }
 

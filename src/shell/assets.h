@@ -70,11 +70,16 @@ bool loadBackground(Game& g, std::string_view name);
 const Bitmap& cachedPicture(Game& g, std::string_view name);
 // The named picture at its natural size from its top-left corner, cut to 198 × 98.
 const Bitmap& cachedThumbnail(Game& g, std::string_view name);
+// The same, for drawing: the caches are named as what the drawing writes, the game is only read.
+const Bitmap& cachedPicture(const Game& g, PictureCache& cache, std::string_view name);
+const Bitmap& cachedThumbnail(const Game& g, PictureCache& cache, std::string_view name);
 
 // Opens the event picture (layer 2) with its zoom; "not" or an empty name closes it.
 void showEventPicture(Game& g, std::string_view name, int32_t kind);
-// Draws the event picture on the overlay; once per frame, after the background.
-void drawEventPicture(Game& g);
+// The event picture's zoom in or fall for this frame; once per frame.
+void stepEventPicture(Game& g);
+// Draws the event picture on the overlay as the step left it, after the background.
+void drawEventPicture(const Game& g, Bitmap& bak);
 
 // Starts a sound effect at the player's volume; the same sound twice in one tick starts once.
 void playSound(Game& g, std::string_view name);

@@ -10,7 +10,7 @@
 
 namespace vq {
 
-void diagLog(Game& g, std::string_view message) {
+void diagLog(const Game& g, std::string_view message) {
   LocalDateTime t = g.platform ? g.platform->localTime() : LocalDateTime{};
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d:%02d:%02d ", t.year, t.month, t.day,

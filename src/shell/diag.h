@@ -9,6 +9,6 @@ struct Game;
 // show up. Failures that the game swallows on purpose (a missing file, a broken picture) are
 // written here, never to the player's message log. The file is diag.log under the state
 // folder ($XDG_STATE_HOME/velquor); VELQUOR_DIAG=stderr sends the lines to stderr instead.
-void diagLog(Game& g, std::string_view message);
+void diagLog(const Game& g, std::string_view message);
 
 }  // namespace vq

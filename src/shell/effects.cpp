@@ -26,6 +26,7 @@ void addEffect(Game& g, int32_t x, int32_t y, int32_t kind, std::string_view tex
   s.kind = kind;
   s.text.assign(text);
   s.scratch[0] = 0;
+  s.shown = false;
 }
 
 void addMovingEffect(Game& g, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY,
@@ -39,10 +40,14 @@ void addMovingEffect(Game& g, int32_t fromX, int32_t fromY, int32_t toX, int32_t
   s.y = toY;
   s.kind = kind;
   s.scratch[0] = 0;
+  s.shown = false;
 }
 
 void clearEffects(Game& g) {
-  for (EffectSlot& s : g.fx.slots) s.age = 0;
+  for (EffectSlot& s : g.fx.slots) {
+    s.age = 0;
+    s.shown = false;
+  }
 }
 
 }  // namespace vq

@@ -158,7 +158,7 @@ void tickWork(Game& g) {
   s.frameCounter = s.frameCounter >= kFrameCounterMax ? 0 : s.frameCounter + 1;
 
   if (s.titleState < 0) {
-    drawTitleScreen(g);
+    if (g.render.drawEnabled) drawTitleScreen(g);
     return;
   }
 

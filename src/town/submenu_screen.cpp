@@ -158,8 +158,8 @@ AfterCommand command(Game& g, int32_t row) {
   }
 }
 
-void draw(const Game& g, Bitmap& cg) {
-  if (g.shell.screenMode == smCatalogueDungeon) drawCollectionList(g, cg);
+void draw(const Game& g, FrameTarget& out) {
+  if (g.shell.screenMode == smCatalogueDungeon) drawCollectionList(g, out);
 }
 
 uint32_t layoutNow(const Game& g) { return cardListOpen(g) ? kLayoutLowHint : kLayoutPlain; }

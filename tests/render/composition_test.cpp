@@ -6,6 +6,7 @@
 #include "render/composition.h"
 #include "render/effect_particles.h"
 #include "render/effects_draw.h"
+#include "render/frame.h"
 #include "shell/effects.h"
 #include "support/support.h"
 
@@ -58,14 +59,13 @@ TEST(Palettes, SineWave) {
 TEST(TitleLine, OnlyInsideADungeon) {
   test::TestGame t;
   Game& g = t.g();
-  g.shell.layers[6].resize(800, 600);
-  drawTitleLine(g);
-  EXPECT_TRUE(allBlack(g.shell.layers[6]));
-  EXPECT_EQ(g.render.titleLineWidth, 0);
+  Bitmap& composed = g.shell.layers[6];
+  composed.resize(800, 600);
+  EXPECT_EQ(drawTitleLine(g, composed), 0);
+  EXPECT_TRUE(allBlack(composed));
   g.run.dungeon = 1;
-  drawTitleLine(g);
-  EXPECT_FALSE(allBlack(g.shell.layers[6]));
-  EXPECT_GT(g.render.titleLineWidth, 13);
+  EXPECT_GT(drawTitleLine(g, composed), 13);
+  EXPECT_FALSE(allBlack(composed));
 }
 
 TEST(CastingAura, LightsTheOverlayOnly) {
@@ -73,7 +73,9 @@ TEST(CastingAura, LightsTheOverlayOnly) {
   Game& g = t.g();
   blankFrame(g);
   for (int frame = 0; frame < 40; ++frame) {
-    drawCastingAura(g);
+    stepCastingAura(g);
+    FrameTarget out = frameTarget(g);
+    drawCastingAura(g, out);
     for (const AuraParticle& p : g.render.aura) {
       if (p.age == 0) continue;  // reborn on the next frame
       EXPECT_GT(p.r, 0);
@@ -109,7 +111,9 @@ TEST(EffectParticles, ShapesStayOnTheOverlayAndEnd) {
     int32_t frames = 0;
     while (running() && frames < 2 * life + 4) {
       clear(g.shell.bak);
-      drawEffects(g);
+      stepEffects(g);
+      FrameTarget out = frameTarget(g);
+      drawEffects(g, out);
       lit = lit || !allBlack(g.shell.bak);
       ++frames;
       g.shell.frameCounter += 1;

@@ -5,6 +5,7 @@
 
 #include "catalog/catalog.h"
 #include "render/entry_draw.h"
+#include "render/frame.h"
 #include "support/support.h"
 #include "menu/menu.h"
 #include "menu/rows.h"
@@ -23,8 +24,15 @@ struct Drawn : ::testing::Test {
   void frame() {
     clear(g.shell.cg);
     clear(g.shell.bak);
-    drawEntries(g);
+    stepEntries(g);
+    FrameTarget out = frameTarget(g);
+    drawEntries(g, out);
     g.shell.frameCounter += 1;
+  }
+  void listFrame() {
+    stepCardList(g);
+    FrameTarget out = frameTarget(g);
+    drawCardList(g, out);
   }
   void settle() {
     for (int i = 0; i < 20; ++i) frame();
@@ -135,12 +143,12 @@ TEST_F(Drawn, HoveringANewCardInAListEndsItsMark) {
   g.my.owned[kCardFoot] = 1;
   g.my.seen[kCardFoot] = 1;
   g.input.mouseX = 800;
-  drawCardList(g);
+  listFrame();
   EXPECT_EQ(g.my.seen[kCardFoot], 1);
   EXPECT_EQ(g.list.hoveredCard, -1);
   g.input.mouseX = 450;
   g.input.mouseY = 25;
-  drawCardList(g);
+  listFrame();
   EXPECT_EQ(g.list.hoveredCard, kCardFoot);
   EXPECT_EQ(g.my.seen[kCardFoot], 2);
 }
@@ -152,7 +160,7 @@ TEST_F(Drawn, PageButtonTakesAClickAndTurnsThePage) {
   g.input.mouseX = 720;
   g.input.mouseY = 485;
   g.input.clickState = kClickLeft;
-  drawCardList(g);
+  listFrame();
   EXPECT_EQ(g.list.page, 1);
   EXPECT_EQ(g.input.clickState, kClickNone);
 }

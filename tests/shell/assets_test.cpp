@@ -127,19 +127,20 @@ TEST_F(ShellTest, EventPictureOpensAndFalls) {
   showEventPicture(g, "trager1.bmp", kEventSquare);
   std::vector<int32_t> sizes;
   for (int i = 0; i < 8; ++i) {
-    drawEventPicture(g);
+    stepEventPicture(g);
     sizes.push_back(g.assets.eventSize);
   }
   EXPECT_EQ(sizes, (std::vector<int32_t>{140, 170, 185, 192, 196, 198, 199, 200}));
+  drawEventPicture(g, g.shell.bak);
   EXPECT_EQ(g.shell.bak.at(500, 200), 0xC08040u);
 
   showEventPicture(g, "not", 0);
   EXPECT_EQ(g.assets.eventPhase, kEventClosing);
-  drawEventPicture(g);
+  stepEventPicture(g);
   EXPECT_EQ(g.assets.eventPhase, kEventFalling);
   showEventPicture(g, "", 0);  // already closing: nothing changes
   EXPECT_EQ(g.assets.eventPhase, kEventFalling);
-  for (int i = 0; i < 20 && g.assets.eventPhase != kEventNone; ++i) drawEventPicture(g);
+  for (int i = 0; i < 20 && g.assets.eventPhase != kEventNone; ++i) stepEventPicture(g);
   EXPECT_EQ(g.assets.eventPhase, kEventNone);
 }
 

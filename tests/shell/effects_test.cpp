@@ -19,7 +19,7 @@ int running(const Game& g) {
 int framesUntilFree(Game& g, int slot, int limit) {
   for (int f = 1; f <= limit; ++f) {
     g.shell.frameCounter = (g.shell.frameCounter + 1) % 1000;
-    drawEffects(g);
+    stepEffects(g);
     if (g.fx.slots[size_t(slot)].age <= 0) return f;
   }
   return limit + 1;
