@@ -12,6 +12,7 @@
 #include "character/holdings.h"
 #include "character/stats.h"
 #include "game.h"
+#include "text/utf8.h"
 #include "shell/diag.h"
 
 namespace vq {
@@ -54,10 +55,6 @@ void assignKeepingPlacement(titem& dst, const titem& src) {
   dst.list_ty = ty;
   dst.listed = listed;
   dst.visible = visible;
-}
-
-bool contains(std::string_view s, std::string_view part) {
-  return s.find(part) != std::string_view::npos;
 }
 
 // --- Building blocks of the build, in the order the build runs them. ----------------------

@@ -10,6 +10,7 @@
 #include "character/books.h"
 #include "dungeon/dungeon_table.h"
 #include "game.h"
+#include "text/utf8.h"
 #include "platform/canvas.h"
 #include "render/composition.h"
 #include "render/effects_draw.h"
@@ -31,7 +32,6 @@ constexpr Colour kGreyedText = 0x666666;
 constexpr int32_t kCaptionSize = 12;
 constexpr int32_t kSmallestSize = 8;
 
-bool contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
 
 Font boldFont(int32_t size, Colour colour) {
   Font f;

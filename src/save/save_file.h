@@ -48,9 +48,6 @@ bool saveBackupByChance(Game& g, int32_t n);
 // The window closes: the normal save and, one time in ten, backup 4 (only after a save that
 // succeeded).
 void saveOnClose(Game& g);
-// The names the shell calls: the normal save, and backup n.
-inline bool saveGame(Game& g) { return save_game(g, 0); }
-inline bool saveBackup(Game& g, int32_t n) { return save_game(g, n); }
 
 // Reads my.dat into the player's record and brings it up to the current version. Without a
 // file a new game is made and saved at once. A file that cannot be read is kept under another

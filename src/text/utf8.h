@@ -33,4 +33,9 @@ bool utf8Valid(std::string_view s);
 // The text with every broken byte replaced by U+FFFD.
 std::string utf8Sanitize(std::string_view s);
 
+// Whether `part` occurs in `s` (byte-wise; UTF-8 never matches inside a character).
+inline bool contains(std::string_view s, std::string_view part) {
+  return s.find(part) != std::string_view::npos;
+}
+
 }  // namespace vq

@@ -26,17 +26,19 @@ void buildRows(const Game&, MenuTable& rows) {
   backRow(putRow(rows, kRowAltarBack, smAltar, kFacilityBack, "戻る"));
   backRow(putRow(rows, kRowMedalsBack, smGodMedals, kFacilityBack, "戻る"));
   backRow(putRow(rows, kRowEquipmentBack, smEquipment, kFacilityBack, "戻る"));
+  // The slot filters: the row after kRowEquipFilterFirst, the slot they show (which is also
+  // their cell in the button strip) and the caption.
   struct Filter {
-    int32_t row, filter, cell;
+    int32_t offset, slot;
     const char* caption;
   };
   static constexpr Filter kEquipFilters[] = {
-      {1340, 0, 0, "全表示"}, {1341, 1, 1, "兜"},   {1342, 2, 2, "首"},
-      {1343, 6, 6, "肩当て"}, {1344, 3, 3, "手首"}, {1346, 7, 7, "指"},
-      {1347, 4, 4, "ベルト"}, {1348, 5, 5, "膝当て"},
+      {0, 0, "全表示"}, {1, 1, "兜"},   {2, 2, "首"},     {3, 6, "肩当て"},
+      {4, 3, "手首"},   {6, 7, "指"},   {7, 4, "ベルト"}, {8, 5, "膝当て"},
   };
   for (const Filter& f : kEquipFilters)
-    smallButton(putRow(rows, f.row, smEquipment, kEquipFilterFirst + f.filter, f.caption), f.cell);
+    smallButton(putRow(rows, kRowEquipFilterFirst + f.offset, smEquipment, kEquipFilterFirst + f.slot, f.caption),
+                f.slot);
 }
 
 AfterCommand command(Game& g, int32_t row) {
