@@ -2,7 +2,9 @@
 # SCRIPT with the unpacked game from another folder, saving under a temporary XDG_DATA_HOME.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/elsewhere)
+# gzip rather than the release xz: the test checks what is in the package, not its size.
 execute_process(COMMAND cpack --config ${BUILD}/CPackConfig.cmake -G DEB -B ${WORK}/pkg
+                        -D CPACK_DEBIAN_COMPRESSION_TYPE=gzip
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cpack failed (${rc}):\n${out}")
