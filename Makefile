@@ -55,9 +55,15 @@ fuzz: deps-test
 	cmake --build build-fuzz -j $(JOBS)
 
 # A Debian package of the game as a distribution would ship it: the program in /usr/games,
-# its pictures and sounds in /usr/share/velquor. The package lands in $(DEB_BUILD)/.
+# its pictures and sounds in /usr/share/velquor, built with Debian's hardening flags. The
+# package lands in $(DEB_BUILD)/.
+DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 deb: deps-test
-	@test -f $(DEB_BUILD)/build.ninja || cmake -S . -B $(DEB_BUILD) $(CMAKE_OURS) \
+	@test -f $(DEB_BUILD)/build.ninja || \
+	  CFLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CFLAGS)" \
+	  CXXFLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" \
+	  LDFLAGS="$$($(DEB_FLAGS) LDFLAGS)" \
+	  cmake -S . -B $(DEB_BUILD) $(CMAKE_GEN) \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games
 	cmake --build $(DEB_BUILD) -j $(JOBS)
 	cd $(DEB_BUILD) && cpack -G DEB
