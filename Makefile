@@ -32,8 +32,9 @@ build-all: deps-test $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The normal tree, then the same tests under AddressSanitizer and UBSan in a second tree
-# that borrows the first tree's generated assets (so it builds no asset generator). -O1 keeps
-# the sanitizers' reports exact enough and runs the suite much faster than -O0.
+# that borrows the first tree's generated assets (so it builds no asset generator). -O1 runs
+# the suite faster than -O0 and keeps the sanitizers' reports exact enough. The crash report
+# tests install their own handlers for the fatal signals, which ASan must let them do.
 test: build-all
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@test -f $(ASAN_BUILD)/build.ninja || cmake -S . -B $(ASAN_BUILD) $(CMAKE_OURS) \
@@ -41,7 +42,7 @@ test: build-all
 	  -DVQ_SANITIZE=ON -DBUILD_TESTING=ON -DVQ_BENCH=OFF \
 	  -DVQ_SHARED_ASSETS=$(abspath $(BUILD))
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:allow_user_segv_handler=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
 bench: deps-test $(BUILD)/build.ninja
