@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "game.h"
+#include "platform/crash_report.h"
 #include "platform/fs.h"
 #include "platform/headless_platform.h"
 #include "platform/sdl_platform.h"
+#include "shell/diag.h"
 #include "shell/input.h"
 #include "shell/log.h"
 #include "shell/main_loop.h"
@@ -54,10 +56,11 @@ void printHelp() {
       "      --help             show this help and exit\n"
       "      --version          show the version and exit\n"
       "\n"
-      "Files: pictures and sounds are read from cg/ and dat/ beside the program. The save is\n"
-      "written to dat2/ beside the program when that folder is writable, otherwise to\n"
+      "Files: pictures and sounds are read from cg/ and dat/ beside the program (or from\n"
+      "../share/velquor for an installed copy). A portable copy (cg/ beside the program, in a\n"
+      "writable folder) saves to dat2/ beside the program; any other copy saves to\n"
       "$XDG_DATA_HOME/velquor (~/.local/share/velquor). Window settings are kept in\n"
-      "$XDG_CONFIG_HOME/velquor, the diagnostic log in $XDG_STATE_HOME/velquor.\n");
+      "$XDG_CONFIG_HOME/velquor; the diagnostic log and crash reports in $XDG_STATE_HOME/velquor.\n");
 }
 
 bool parseNumber(const char* s, long long lo, long long hi, long long& out) {
@@ -137,23 +140,33 @@ int parseOptions(int argc, char** argv, Options& o) {
   return -1;
 }
 
-// The save lives beside the program when that folder is writable (a portable copy), else in
-// the user's data folder (an installed copy).
-std::string chooseDataDir(const Options& o, const std::string& programDir) {
-  if (!o.dataDir.empty()) return o.dataDir;
-  if (vq::isWritableDir(programDir)) return programDir;
-  return vq::dataHomeDir();
-}
-
 void setUpGame(vq::Game& g, const Options& o, const std::string& programDir) {
   g.programDir = programDir;
-  g.dataDir = chooseDataDir(o, programDir);
+  g.dataDir = o.dataDir.empty() ? vq::chooseSaveDir(vq::executableDir()) : o.dataDir;
   if (!o.server.empty()) {
     g.server = o.server;
   } else if (const char* env = std::getenv("VELQUOR_SERVER"); env && *env) {
     g.server = env;
   }
-  vq::seedRandom(g, o.haveSeed ? o.seed : uint64_t(g.platform->nowMs()) ^ uint64_t(time(nullptr)));
+  const uint64_t seed = o.haveSeed ? o.seed : uint64_t(g.platform->nowMs()) ^ uint64_t(time(nullptr));
+  vq::seedRandom(g, seed);
+
+  // A crash leaves a report with what it takes to replay the run.
+  std::string err;
+  if (vq::installCrashHandlers({vq::stateDir(), VQ_VERSION, seed}, &err))
+    vq::crashWatchScreenMode(&g.shell.screenMode);
+  else
+    vq::diagLog(g, "no crash reports: " + err);
+}
+
+// The player hears once, at the next start of the window, where the last crash's report is.
+void tellAboutLastCrash(vq::Game& g) {
+  auto report = vq::takeUnseenCrashReport(vq::stateDir());
+  if (!report) return;
+  vq::diagLog(g, "the last run crashed; its report is " + *report);
+  std::fprintf(stderr, "velquor: the last run crashed; its report is %s\n", report->c_str());
+  vq::addLog(g, "前回は異常終了しました。報告ファイル:", "red");
+  vq::addLog(g, *report, "red");
 }
 
 int runHeadless(const Options& o, const std::string& programDir) {
@@ -201,6 +214,7 @@ int runHeadless(const Options& o, const std::string& programDir) {
     target.dataDir = g.dataDir;
   }
   vq::ScriptResult r = vq::runScript(o.script, platform, target);
+  vq::crashWatchScreenMode(nullptr);
   if (!r.ok) {
     std::fprintf(stderr, "velquor: %s\n", r.message.c_str());
     return 1;
@@ -236,7 +250,9 @@ int runWindow(const Options& o, const std::string& programDir) {
   std::fprintf(stderr, "velquor: pictures and sounds from %s, save in %s/dat2\n", programDir.c_str(),
                game->dataDir.c_str());
   vq::formCreate(*game);
+  tellAboutLastCrash(*game);
   vq::runMainLoop(*game);
+  vq::crashWatchScreenMode(nullptr);
   return 0;
 }
 

@@ -49,7 +49,14 @@ std::string homeDefault(const char* var, const char* fallback) {
 bool writeFileAtomic(const std::string& path, std::span<const uint8_t> bytes, std::string* error) {
   std::string dir = parentOf(path);
   std::string tmp = path + ".tmp-" + std::to_string(::getpid());
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // The temporary file must be a new file of our own: O_EXCL refuses one that is already there
+  // and O_NOFOLLOW a symbolic link planted under its name, so the save can never be written
+  // through a link to somewhere else. A leftover with our process number can only come from
+  // an earlier run that died mid-save; it is removed (the link itself, never its target) and
+  // the open tried once more.
+  const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  int fd = ::open(tmp.c_str(), flags, 0644);
+  if (fd < 0 && errno == EEXIST && ::unlink(tmp.c_str()) == 0) fd = ::open(tmp.c_str(), flags, 0644);
   if (fd < 0) {
     if (error) *error = errnoText("cannot create", tmp);
     return false;
@@ -72,11 +79,15 @@ bool writeFileAtomic(const std::string& path, std::span<const uint8_t> bytes, st
     ::unlink(tmp.c_str());
     return false;
   }
+  // Until the folder is flushed the rename itself may not survive a power cut: the caller must
+  // hear about it, even though the new file is already in place.
   int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
+  if (dfd < 0 || ::fsync(dfd) != 0) {
+    if (error) *error = errnoText("written, but cannot flush the folder", dir);
+    if (dfd >= 0) ::close(dfd);
+    return false;
   }
+  ::close(dfd);
   return true;
 }
 
@@ -122,6 +133,11 @@ bool makeDirs(const std::string& path, std::string* error) {
     return false;
   }
   return true;
+}
+
+std::string chooseSaveDir(const std::string& exeDir) {
+  if (isWritableDir(exeDir) && std::filesystem::is_directory(joinPath(exeDir, "cg"))) return exeDir;
+  return dataHomeDir();
 }
 
 bool isWritableDir(const std::string& path) {

@@ -10,7 +10,9 @@ namespace vq {
 
 // Writes a file so that a crash, a power cut or a full disk never leaves it half-written:
 // a temporary file in the same folder, fsync, rename over the target, fsync the folder.
-// Returns false with a reason on failure; the old file is then untouched.
+// Returns false with a reason on failure; the old file is then untouched, except when the
+// reason is that the folder could not be flushed: the new file is in place, but a power cut
+// could still undo the rename.
 bool writeFileAtomic(const std::string& path, std::span<const uint8_t> bytes,
                      std::string* error = nullptr);
 bool writeFileAtomic(const std::string& path, std::string_view bytes, std::string* error = nullptr);
@@ -20,6 +22,11 @@ std::optional<std::vector<uint8_t>> readFileBytes(const std::string& path,
 bool fileExists(const std::string& path);
 bool makeDirs(const std::string& path, std::string* error = nullptr);
 bool isWritableDir(const std::string& path);
+
+// Where the save goes when no --data is given: beside the executable in a portable copy (cg/
+// sits beside it and the folder is writable), else $XDG_DATA_HOME/velquor. An installed copy
+// never writes into its own share folder, even where that is writable.
+std::string chooseSaveDir(const std::string& exeDir);
 
 // Joins two path parts with one '/'.
 std::string joinPath(std::string_view a, std::string_view b);

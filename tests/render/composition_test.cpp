@@ -90,14 +90,18 @@ TEST(CastingAura, LightsTheOverlayOnly) {
 // Every decorative kind: shapes light the overlay and leave the picture alone, and the slot
 // is free again by the end of the kind's life.
 TEST(EffectParticles, ShapesStayOnTheOverlayAndEnd) {
+  // One game for all the kinds (a fresh one each costs more than the kind itself); each kind
+  // starts from empty effect slots and frame 0.
+  test::TestGame t;
+  Game& g = t.g();
+  blankFrame(g);
   for (int32_t kind = 0; kind < 700; ++kind) {
     const ParticleFamily f = particleFamily(kind);
     if (f == ParticleFamily::None || f == ParticleFamily::Picture || f == ParticleFamily::TextRing)
       continue;
     SCOPED_TRACE(kind);
-    test::TestGame t;
-    Game& g = t.g();
-    blankFrame(g);
+    g.fx = EffectState{};
+    g.shell.frameCounter = 0;
     addEffect(g, 400, 300, kind, "");
     const int32_t life = effectLifetime(kind);
     ASSERT_GT(life, 0);

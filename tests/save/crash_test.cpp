@@ -21,6 +21,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Every kill forks the whole test program. Under the sanitizers that costs several times more,
+// and the sanitizers look for memory faults, which a quarter of the kills shows as well.
+#ifdef VQ_SANITIZED
+constexpr int kKills = 50;
+#else
+constexpr int kKills = 200;
+#endif
+
 // Saves the given record in a child process and kills it `delay` after the fork, unless it
 // ended before. Returns how long the child lived.
 Clock::duration saveInChild(Game& g, const tmy& record, Clock::duration delay) {
@@ -62,7 +70,7 @@ TEST(SaveCrash, AKilledSaveLeavesTheOldOrTheNewFile) {
 
   std::mt19937 rng(7);
   int onDisk = 1, keptOld = 0, gotNew = 0;
-  for (int i = 0; i < 200; ++i) {
+  for (int i = 0; i < kKills; ++i) {
     const int next = 1 - onDisk;
     std::uniform_int_distribution<int64_t> at(0, window.count());
     saveInChild(t.g(), *records[next], Clock::duration(at(rng)));
