@@ -85,7 +85,7 @@ bool writeFileAtomic(const std::string& path, std::span<const uint8_t> bytes, st
   if (dfd < 0 || ::fsync(dfd) != 0) {
     if (error) *error = errnoText("written, but cannot flush the folder", dir);
     if (dfd >= 0) ::close(dfd);
-    return false;
+    return true;
   }
   ::close(dfd);
   return true;
@@ -95,6 +95,32 @@ bool writeFileAtomic(const std::string& path, std::string_view bytes, std::strin
   return writeFileAtomic(
       path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
       error);
+}
+
+std::optional<std::string> readFileText(const std::string& path, std::string* error) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat st;
+  if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (error) *error = path + ": " + std::strerror(fd < 0 ? errno : EISDIR);
+    if (fd >= 0) ::close(fd);
+    return std::nullopt;
+  }
+  std::string out(size_t(st.st_size), '\0');
+  size_t got = 0;
+  while (got < out.size()) {
+    ssize_t r = ::read(fd, out.data() + got, out.size() - got);
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) {
+      if (error) *error = path + ": " + std::strerror(errno);
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (r == 0) break;  // the file shrank meanwhile: what is there is the file
+    got += size_t(r);
+  }
+  out.resize(got);
+  ::close(fd);
+  return out;
 }
 
 std::optional<std::vector<uint8_t>> readFileBytes(const std::string& path, std::string* error) {

@@ -10,13 +10,16 @@ namespace vq {
 
 // Writes a file so that a crash, a power cut or a full disk never leaves it half-written:
 // a temporary file in the same folder, fsync, rename over the target, fsync the folder.
-// Returns false with a reason on failure; the old file is then untouched, except when the
-// reason is that the folder could not be flushed: the new file is in place, but a power cut
-// could still undo the rename.
+// Returns false with a reason on failure; the old file is then untouched. The one
+// half-success is a folder that cannot be flushed: the new file is in place (true) but
+// `error` holds a warning, since a power cut could still undo the rename.
 bool writeFileAtomic(const std::string& path, std::span<const uint8_t> bytes,
                      std::string* error = nullptr);
 bool writeFileAtomic(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 
+// A regular file's whole contents in one read into a buffer of its size (a save is read at
+// every start); nothing for a folder or a file that cannot be read.
+std::optional<std::string> readFileText(const std::string& path, std::string* error = nullptr);
 std::optional<std::vector<uint8_t>> readFileBytes(const std::string& path,
                                                   std::string* error = nullptr);
 bool fileExists(const std::string& path);

@@ -41,34 +41,6 @@ bool writeFile(Game& g, const std::string& path, std::string_view bytes, std::st
   return writeFileAtomic(path, bytes, error);
 }
 
-// The whole file in one read into a buffer of its size: a save is read at every start and
-// its size is known.
-std::optional<std::string> readWhole(const std::string& path, std::string* error = nullptr) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  struct stat st;
-  if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    if (error) *error = path + ": " + std::strerror(fd < 0 ? errno : EISDIR);
-    if (fd >= 0) ::close(fd);
-    return std::nullopt;
-  }
-  std::string out(size_t(st.st_size), '\0');
-  size_t got = 0;
-  while (got < out.size()) {
-    ssize_t r = ::read(fd, out.data() + got, out.size() - got);
-    if (r < 0 && errno == EINTR) continue;
-    if (r < 0) {
-      if (error) *error = path + ": " + std::strerror(errno);
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (r == 0) break;  // the file shrank meanwhile: what is there is the file
-    got += size_t(r);
-  }
-  out.resize(got);
-  ::close(fd);
-  return out;
-}
-
 std::string two(int v) {
   char buf[8];
   std::snprintf(buf, sizeof buf, "%02d", v);
@@ -123,7 +95,7 @@ std::optional<GoodBackup> newestGoodBackup(Game& g) {
   for (int32_t n = 1; n <= kBackupCount; ++n) {
     std::string path = saveFilePath(g, n);
     if (!fileExists(path)) continue;
-    auto bytes = readWhole(path);
+    auto bytes = readFileText(path);
     if (!bytes) continue;
     if (!decodeSave(*bytes, *probe).ok()) {
       diagLog(g, "backup " + path + " does not read either");
@@ -191,7 +163,7 @@ void handleUnreadable(Game& g, const std::string& path, const std::optional<std:
          "「いいえ」なら、読めたところまでのデータで続けます。";
   if (g.platform->messageBox(msg, MessageBoxKind::YesNo) != MessageBoxAnswer::Yes) return;
 
-  auto backupBytes = readWhole(backup->path);
+  auto backupBytes = readFileText(backup->path);
   SaveReadResult r;
   if (backupBytes && loadFrom(g, *backupBytes, &r)) {
     diagLog(g, "loaded " + backup->path + " in place of the unreadable my.dat");
@@ -261,12 +233,19 @@ bool save_game(Game& g, int32_t n) {
     tellWriteFailure(g, n, path, err);
     return false;
   }
+  if (!err.empty()) {
+    // Saved, but the disk did not confirm the folder: a power cut now could bring back the
+    // previous save. Worth a line, not a question.
+    diagLog(g, "save written, not confirmed: " + err);
+    addLog(g, "セーブしましたが、ディスクへの書き込みを確認できませんでした", "red");
+    err.clear();
+  }
 
   // The record log changes far less often than the save; rewriting the same four lines
   // would only cost a second flush to disk.
   const std::string logPath = recordLogPath(g);
   std::string log = utf8ToCp932Lossy(recordLogText(g)).bytes;
-  auto old = readWhole(logPath);
+  auto old = readFileText(logPath);
   if ((!old || *old != log) && !writeFile(g, logPath, log, &err))
     diagLog(g, "record log not written: " + err);
   return true;
@@ -297,7 +276,7 @@ void load_game(Game& g) {
     save_game(g, 0);
     return;
   }
-  auto bytes = readWhole(path, &err);
+  auto bytes = readFileText(path, &err);
   if (!bytes) {
     newGameReset(g);
     handleUnreadable(g, path, std::nullopt, err);

@@ -69,8 +69,8 @@ TEST(WriteFileAtomic, AFolderThatCannotBeFlushedIsReported) {
   std::string err;
   const bool ok = writeFileAtomic(path, std::string_view("new"), &err);
   gFailFolderSync = false;
-  EXPECT_FALSE(ok);
-  EXPECT_NE(err.find("cannot flush the folder " + dir), std::string::npos) << err;
+  EXPECT_TRUE(ok) << "the new file is in place";
+  EXPECT_NE(err.find("cannot flush the folder " + dir), std::string::npos) << "and the caller is warned";
   // The rename happened; only its durability is in doubt.
   EXPECT_EQ(readText(path), "new");
   EXPECT_FALSE(fs::exists(ourTemporary(path)));

@@ -230,6 +230,24 @@ TEST(SaveFile, AFailedWriteLeavesTheOldSaveAndTellsThePlayer) {
   EXPECT_TRUE(logContains(t.g(), "my.dat_bak1"));
 }
 
+// The file went in but its folder could not be flushed: the game is saved (the quit goes on),
+// and the player hears that the disk did not confirm it rather than that nothing was saved.
+TEST(SaveFile, AnUnconfirmedFolderIsASaveWithAWarning) {
+  test::TestGame t;
+  load_game(t.g());
+  t.g().my.yen = 4321;
+  t.g().save.writeFile = [](const std::string& path, std::string_view bytes, std::string* err) {
+    const bool ok = writeFileAtomic(path, bytes, err);
+    *err = "written, but cannot flush the folder " + path + ": Input/output error";
+    return ok;
+  };
+  const size_t boxes = t.platform.messageBoxes().size();
+  EXPECT_TRUE(save_game(t.g(), 0));
+  EXPECT_EQ(t.platform.messageBoxes().size(), boxes);
+  EXPECT_TRUE(logContains(t.g(), "ディスクへの書き込みを確認できませんでした"));
+  EXPECT_NE(readText(saveFilePath(t.g(), 0)).find("4321"), std::string::npos);
+}
+
 TEST(SaveFile, AnUnwritableFolderIsAClearFailure) {
   test::TestGame t;
   writeText(joinPath(t.dataDir, "dat2"), "a file where the folder should be");
