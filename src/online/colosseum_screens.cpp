@@ -129,7 +129,7 @@ void rightClick(Game& g) {
 
 uint32_t layoutNow(const Game& g) {
   uint32_t f = chatPanelVisible(g) ? kLayoutDropped : kLayoutPlain;
-  if (cardListOpen(g)) f |= kLayoutLowHint;
+  f |= layoutWithCardList(g);
   return f;
 }
 

@@ -120,8 +120,6 @@ void rightClick(Game& g) {
   if (g.shell.screenMode == smCardInBook) cardListClick(g);
 }
 
-uint32_t layoutNow(const Game& g) { return cardListOpen(g) ? kLayoutLowHint : kLayoutPlain; }
-
 constexpr ScreenInfo kScreens[] = {
     {smEditChoice, kLayoutDropped},
     {smBookEdit, kLayoutDropped},
@@ -138,7 +136,7 @@ const ScreenFamily kCardEditFamily = {
     .buildRows = buildRows,
     .command = command,
     .rightClick = rightClick,
-    .layoutNow = layoutNow,
+    .layoutNow = layoutWithCardList,
 };
 
 }  // namespace vq

@@ -4,6 +4,7 @@
 
 #include "catalog/catalog.h"
 #include "game.h"
+#include "menu/screen_family.h"
 #include "shell/assets.h"
 #include "shell/log.h"
 
@@ -28,6 +29,8 @@ void resetListMarks(Game& g) {
   for (titem& c : g.catalog.cards) c.listed = c.visible = 0;
   g.list.kind = 0;
 }
+
+uint32_t layoutWithCardList(const Game& g) { return cardListOpen(g) ? kLayoutLowHint : kLayoutPlain; }
 
 AfterCommand closeListTo(Game& g, TScreenMode menu) {
   clearLog(g);

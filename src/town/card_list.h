@@ -48,6 +48,9 @@ void cardListClick(Game& g);
 void buildCardList(Game& g, int32_t kind);
 // Unlists every card and closes the list.
 void resetListMarks(Game& g);
+// The layout a family's screens take while a card list is open over them: the right-click
+// hint moves to the foot of the picture.
+uint32_t layoutWithCardList(const Game& g);
 // The common "戻る" of a list screen: clears the log and the list, shows the menu screen.
 AfterCommand closeListTo(Game& g, TScreenMode menu);
 

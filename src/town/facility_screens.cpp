@@ -60,8 +60,6 @@ void rightClick(Game& g) {
   if (m == smGodMedals || m == smEquipment) cardListClick(g);
 }
 
-uint32_t layoutNow(const Game& g) { return cardListOpen(g) ? kLayoutLowHint : kLayoutPlain; }
-
 constexpr ScreenInfo kScreens[] = {
     {smShop},
     {smSynthesis},
@@ -78,7 +76,7 @@ const ScreenFamily kFacilityFamily = {
     .buildRows = buildRows,
     .command = command,
     .rightClick = rightClick,
-    .layoutNow = layoutNow,
+    .layoutNow = layoutWithCardList,
 };
 
 }  // namespace vq

@@ -162,8 +162,6 @@ void draw(const Game& g, FrameTarget& out) {
   if (g.shell.screenMode == smCatalogueDungeon) drawCollectionList(g, out);
 }
 
-uint32_t layoutNow(const Game& g) { return cardListOpen(g) ? kLayoutLowHint : kLayoutPlain; }
-
 constexpr ScreenInfo kScreens[] = {
     {smSubMenu},
     {smCatalogue, kLayoutPlain, 9},
@@ -208,7 +206,7 @@ const ScreenFamily kSubmenuFamily = {
     .buildRows = buildRows,
     .command = command,
     .draw = draw,
-    .layoutNow = layoutNow,
+    .layoutNow = layoutWithCardList,
 };
 
 }  // namespace vq

@@ -134,14 +134,7 @@ TEST_F(Drawn, AHeldClickIsTakenByTheEntryThePointerMovesOnto) {
 
 TEST_F(Drawn, HoveringANewCardInAListEndsItsMark) {
   switchScreen(g, smEditChoice);
-  g.list.kind = 1;
-  g.shell.screenMode = smBookEdit;
-  titem& c = g.catalog.cards[kCardFoot];
-  c.listed = c.visible = 1;
-  c.list_x = c.list_tx = 440;
-  c.list_y = c.list_ty = 20;
-  g.my.owned[kCardFoot] = 1;
-  g.my.seen[kCardFoot] = 1;
+  test::showNewCardInList(g, kCardFoot);
   g.input.mouseX = 800;
   listFrame();
   EXPECT_EQ(g.my.seen[kCardFoot], 1);

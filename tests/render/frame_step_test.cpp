@@ -183,14 +183,7 @@ TEST(DrawSwitch, APointedNewCardIsSeenEvenUndrawn) {
     g.shell.cg.resize(kScreenW, kScreenH);
     g.shell.bak.resize(kScreenW, kScreenH);
     g.shell.titleState = 0;
-    g.shell.screenMode = smBookEdit;
-    g.list.kind = 1;
-    titem& c = g.catalog.cards[kCardFoot];
-    c.listed = c.visible = 1;
-    c.list_x = c.list_tx = 440;
-    c.list_y = c.list_ty = 20;
-    g.my.owned[kCardFoot] = 1;
-    g.my.seen[kCardFoot] = 1;
+    test::showNewCardInList(g, kCardFoot);
     g.input.mouseX = 450;
     g.input.mouseY = 25;
     g.render.drawEnabled = drawing;

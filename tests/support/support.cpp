@@ -34,4 +34,15 @@ TestGame::~TestGame() {
   if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ec);
 }
 
+void showNewCardInList(Game& g, int32_t id) {
+  g.shell.screenMode = smBookEdit;
+  g.list.kind = 1;
+  titem& c = g.catalog.cards[size_t(id)];
+  c.listed = c.visible = 1;
+  c.list_x = c.list_tx = 440;
+  c.list_y = c.list_ty = 20;
+  g.my.owned[size_t(id)] = 1;
+  g.my.seen[size_t(id)] = 1;
+}
+
 }  // namespace vq::test

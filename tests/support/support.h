@@ -26,4 +26,7 @@ std::string buildDir();
 // A fresh empty temporary folder, removed by the caller (or left for inspection).
 std::string makeTempDir(const std::string& tag);
 
+// A book editor whose list holds one card, owned and new, in the first row (at 440, 20).
+void showNewCardInList(Game& g, int32_t id);
+
 }  // namespace vq::test
