@@ -5,7 +5,6 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -110,14 +109,28 @@ std::string codeOnly(const std::string& s) {
   return out;
 }
 
+bool identifierChar(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
+
+// Whether the line holds `word` as a whole identifier.
+bool holdsWord(const std::string& line, std::string_view word) {
+  for (size_t at = line.find(word); at != std::string::npos; at = line.find(word, at + 1)) {
+    const bool startOk = at == 0 || !identifierChar(line[at - 1]);
+    const size_t end = at + word.size();
+    const bool endOk = end >= line.size() || !identifierChar(line[end]);
+    if (startOk && endOk) return true;
+  }
+  return false;
+}
+
 // file:line of every `float` or `double` in the code of one text.
 std::vector<std::string> floatingPointUses(const std::string& name, const std::string& text) {
-  static const std::regex kWord(R"(\b(float|double)\b)");
   std::vector<std::string> found;
   std::istringstream in(codeOnly(text));
   std::string line;
   for (int32_t no = 1; std::getline(in, line); ++no)
-    if (std::regex_search(line, kWord)) found.push_back(name + ":" + std::to_string(no));
+    if (holdsWord(line, "float") || holdsWord(line, "double")) found.push_back(name + ":" + std::to_string(no));
   return found;
 }
 
