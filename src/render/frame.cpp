@@ -12,6 +12,7 @@
 #include "render/composition.h"
 #include "shell/assets.h"
 #include "town/card_list.h"
+#include "shell/layers.h"
 
 namespace vq {
 
@@ -46,10 +47,10 @@ FrameTarget frameTarget(Game& g) {
 void rebuildBackground(Game& g) {
   ShellState& s = g.shell;
   if (s.storyPictureShown) return;
-  Bitmap& composed = s.layers[6];
+  Bitmap& composed = s.layers[kLayerComposed];
   if (composed.w != kScreenW || composed.h != kScreenH) composed.resize(kScreenW, kScreenH);
   clear(composed);
-  copyAll(composed, s.layers[0]);
+  copyAll(composed, s.layers[kLayerBackground]);
   if (chatPanelVisible(g) || s.screenMode == smColosseum) drawChatLines(g);
   if (g.run.dungeon > 0) g.render.titleLineWidth = drawTitleLine(g, composed);
   s.backgroundDirty = 0;
@@ -70,7 +71,7 @@ void drawFrame(const Game& g, FrameTarget& out) {
   const ShellState& s = g.shell;
   clear(out.bak);
   // The composed background covers the whole picture, so clearing cg first would be wasted.
-  const Bitmap& composed = s.layers[6];
+  const Bitmap& composed = s.layers[kLayerComposed];
   if (composed.w < kScreenW || composed.h < kScreenH) clear(out.cg);
   copyAll(out.cg, composed);
 

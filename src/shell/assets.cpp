@@ -11,6 +11,7 @@
 #include "shell/asset_list.h"
 #include "shell/diag.h"
 #include "menu/menu.h"
+#include "shell/layers.h"
 
 namespace vq {
 
@@ -91,7 +92,7 @@ bool loadBackground(Game& g, std::string_view name) {
   if (!b) return false;
   g.shell.haikei = std::move(*b);
   g.shell.haikei.transparent = false;
-  Bitmap& layer0 = g.shell.layers[0];
+  Bitmap& layer0 = g.shell.layers[kLayerBackground];
   if (layer0.w != kScreenW || layer0.h != kScreenH) layer0.resize(kScreenW, kScreenH);
   draw(layer0, 0, 0, g.shell.haikei);
   rebuildBackground(g);
@@ -155,8 +156,8 @@ void showEventPicture(Game& g, std::string_view name, int32_t kind) {
   a.eventPhase = kEventOpening;
   a.eventKind = kind;
   if (std::optional<Bitmap> b = loadPicture(g, name)) {
-    g.shell.layers[2] = std::move(*b);
-    g.shell.layers[2].transparent = false;
+    g.shell.layers[kLayerEventPicture] = std::move(*b);
+    g.shell.layers[kLayerEventPicture].transparent = false;
   }
 }
 
@@ -193,7 +194,7 @@ void stepEventPicture(Game& g) {
 
 void drawEventPicture(const Game& g, Bitmap& bak) {
   const AssetState& a = g.assets;
-  const Bitmap& pic = g.shell.layers[2];
+  const Bitmap& pic = g.shell.layers[kLayerEventPicture];
   const int32_t d = a.eventKind == kEventNatural ? 50 : 0;
   if (a.eventPhase == kEventFalling) {
     int32_t hw = 200, hh = 200;

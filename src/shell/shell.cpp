@@ -48,7 +48,7 @@ void drawTitleScreen(Game& g) {
   ShellState& s = g.shell;
   clear(s.cg);
   clear(s.bak);
-  copyAll(s.cg, s.layers[0]);
+  copyAll(s.cg, s.layers[kLayerBackground]);
   if (s.titleState == -2) {
     Canvas c(s.cg);
     c.font.size = kTitleFontSize;
@@ -109,7 +109,7 @@ void formCreate(Game& g) {
   // whatever is put into them later.
   for (int i = 0; i < kLayerCount; ++i) {
     Bitmap& l = s.layers[i];
-    if (i == 0 || i == 6) {
+    if (i == kLayerBackground || i == kLayerComposed) {
       l.resize(kScreenW, kScreenH);
       draw(l, 0, 0, s.title);
     }

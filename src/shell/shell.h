@@ -5,12 +5,12 @@
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "shell/screen_mode.h"
+#include "shell/layers.h"
 
 namespace vq {
 
 struct Game;
 
-constexpr int kLayerCount = 50;
 constexpr int kScreenW = 800;
 constexpr int kScreenH = 600;
 

@@ -59,7 +59,7 @@ TEST(Palettes, SineWave) {
 TEST(TitleLine, OnlyInsideADungeon) {
   test::TestGame t;
   Game& g = t.g();
-  Bitmap& composed = g.shell.layers[6];
+  Bitmap& composed = g.shell.layers[kLayerComposed];
   composed.resize(800, 600);
   EXPECT_EQ(drawTitleLine(g, composed), 0);
   EXPECT_TRUE(allBlack(composed));

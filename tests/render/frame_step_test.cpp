@@ -162,8 +162,8 @@ TEST(DrawSwitch, OffLeavesThePictureAlone) {
   Game& g = t.g();
   formCreate(g);
   g.shell.titleState = 0;
-  g.shell.layers[6].resize(kScreenW, kScreenH);
-  clear(g.shell.layers[6], 0x123456);
+  g.shell.layers[kLayerComposed].resize(kScreenW, kScreenH);
+  clear(g.shell.layers[kLayerComposed], 0x123456);
   g.render.drawEnabled = false;
   clear(g.shell.cg);
   tickWork(g);

@@ -13,7 +13,7 @@ TEST_F(ShellTest, TitleSequence) {
   cgMouseDown(g, false, 400, 300);
   cgMouseUp(g);
   EXPECT_EQ(g.shell.titleState, -1);
-  EXPECT_TRUE(near(g.shell.layers[0].at(10, 10), 0x808000));
+  EXPECT_TRUE(near(g.shell.layers[kLayerBackground].at(10, 10), 0x808000));
   EXPECT_EQ(g.shell.screenMode, smNone);
   cgMouseDown(g, true, 400, 300);
   EXPECT_EQ(g.shell.titleState, 0);

@@ -60,7 +60,7 @@ class ShellTest : public ::testing::Test {
   static Colour townColour(int variant) { return rgb(20 + 30 * variant, 0, 200); }
 
   // The colour near the middle of the composed background.
-  Colour backgroundColour() { return g.shell.layers[6].at(400, 500); }
+  Colour backgroundColour() { return g.shell.layers[kLayerComposed].at(400, 500); }
 
   // Starts the game and clicks past the title banner and the title picture.
   void startPlaying() {
