@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <random>
 #include <thread>
@@ -68,12 +69,17 @@ TEST(SaveCrash, AKilledSaveLeavesTheOldOrTheNewFile) {
   const Clock::duration window = saveInChild(t.g(), *records[1], std::chrono::seconds(30));
   ASSERT_EQ(test::readText(myDat), bytes[1]);
 
+  // The kills land between an eighth and eight times the measured window, evenly on a log
+  // scale: half before a save of that length would end, half after. A machine that gets
+  // slower or faster by less than eight times during the run still sees both outcomes; a
+  // uniform spread over the window alone failed when later saves ran longer than the first.
   std::mt19937 rng(7);
+  std::uniform_real_distribution<double> scale(-3.0, 3.0);
   int onDisk = 1, keptOld = 0, gotNew = 0;
   for (int i = 0; i < kKills; ++i) {
     const int next = 1 - onDisk;
-    std::uniform_int_distribution<int64_t> at(0, window.count());
-    saveInChild(t.g(), *records[next], Clock::duration(at(rng)));
+    const auto delay = std::chrono::duration_cast<Clock::duration>(window * std::exp2(scale(rng)));
+    saveInChild(t.g(), *records[next], delay);
     const std::string disk = test::readText(myDat);
     if (disk == bytes[onDisk]) {
       ++keptOld;
