@@ -32,13 +32,14 @@ build-all: deps-test $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The normal tree, then the same tests under AddressSanitizer and UBSan in a second tree
-# that borrows the first tree's generated assets (so it builds no asset generator). -O1 runs
-# the suite faster than -O0 and keeps the sanitizers' reports exact enough. The crash report
-# tests install their own handlers for the fatal signals, which ASan must let them do.
+# that borrows the first tree's generated assets (so it builds no asset generator). It stays
+# at -O0: -O1 runs the suite about 25 s faster but takes about 60 s longer to compile, and a
+# clean clone compiles everything. The crash report tests install their own handlers for the
+# fatal signals, which ASan must let them do.
 test: build-all
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@test -f $(ASAN_BUILD)/build.ninja || cmake -S . -B $(ASAN_BUILD) $(CMAKE_OURS) \
-	  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="-O1 -g" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+	  -DCMAKE_BUILD_TYPE=Debug \
 	  -DVQ_SANITIZE=ON -DBUILD_TESTING=ON -DVQ_BENCH=OFF \
 	  -DVQ_SHARED_ASSETS=$(abspath $(BUILD))
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
