@@ -1,6 +1,6 @@
 // The dungeon screens: the dungeon list behind the town's book check, the orb list, the hand
-// of D-cards with its double click, the dungeon menu, the boss node, the ghost shop and the
-// extra enemy.
+// of D-cards (a card clicked twice quickly is discarded), the dungeon menu, the boss node,
+// the ghost shop and the extra enemy.
 #include <algorithm>
 #include <string>
 #include <vector>

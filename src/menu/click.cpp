@@ -11,9 +11,9 @@ namespace vq {
 
 namespace {
 
-// A second click of the same row this soon after the first is the second half of a double
-// click: it would run a purchase, a rest or a start twice. Screens that take double clicks
-// (the hand) are not guarded; their family is told that the second click was one.
+// A second click of the same row this soon after the first is the second half of a quick
+// pair: it would run a purchase, a rest or a start twice. Screens that take such pairs
+// (the hand) are not guarded; their family is told when a click completes such a pair.
 constexpr int64_t kRepeatGuardMs = 300;
 constexpr int32_t kDoubleClickFrames = 5;
 

@@ -55,7 +55,7 @@ struct MenuState {
   int32_t laidOut = 0;        // cells of the grid filled on the current screen
   int32_t dungeonListPage = 0;  // first dungeon shown by the orb list, in steps of 14
 
-  // A double click on screens that take them: the row clicked first, the frames left to
+  // Two quick clicks on one row, on screens that take them: the row clicked first, the frames left to
   // click it again, and whether the command now running is the second click.
   int32_t doubleClickRow = 0;
   int32_t doubleClickFrames = 0;
@@ -104,7 +104,7 @@ bool entryListRightClick(Game& g);
 // The per-frame part of the pass: a left click still pending (the button is held) is taken
 // by the entry the pointer has moved onto.
 void entryListPendingClick(Game& g);
-// A card was played: a second click on its row is a new click, not a double click.
+// A card was played: a second click on its row is a new click, not the second of a pair.
 void disarmDoubleClick(Game& g);
 
 // True when the rows of the current screen may be clicked at all: not while they are paused

@@ -22,7 +22,7 @@ enum LayoutFlag : uint32_t {
   kLayoutCompact = 1u << 2,      // short rows once the screen holds nine or more
   kLayoutHandSlide = 1u << 3,    // rows slide in from the right, as the hand's cards do
   kLayoutLowHint = 1u << 4,      // the right-click hint sits at the bottom of the picture
-  kLayoutDoubleClick = 1u << 5,  // a second click on a row soon after is a double click
+  kLayoutDoubleClick = 1u << 5,  // a second click on a row soon after is the second of a pair
 };
 
 struct ScreenInfo {
