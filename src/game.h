@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/platform.h"
+#include "battle/battle_state.h"
 #include "catalog/catalog.h"
 #include "character/books.h"
 #include "character/player.h"
@@ -52,6 +53,7 @@ struct Game {
   MenuState menu;
   CardListState list;  // the open card list of the town's screens
   TDungeonRun run;
+  BattleState battle;
   OnlineState online;
   SaveState save;
   RenderState render;

@@ -131,7 +131,7 @@ void build_book(Game& g, int32_t kind) {
 }
 
 void drawCard(Game& g, int32_t kind) {
-  if (g.run.dungeon == 0) return;  // only inside a dungeon
+  if (!inDungeon(g)) return;  // only inside a dungeon
   kind = isBattleKind(kind) ? kBookBattle : kBookD;
   TBook& book = bookOf(g, kind);
   if (kind == kBookD) {

@@ -9,7 +9,12 @@ constexpr int32_t kFlagShop = 0;             // ≠ 0: the shop is open
 constexpr int32_t kFlagSynthesis = 1;        // 1 offered (priced), 2 bought
 constexpr int32_t kFlagCallStep = 2;         // "～呼び声～" scenes seen
 constexpr int32_t kFlagLureStep = 3;         // "～闇への誘い～" scenes seen
+constexpr int32_t kFlagGateRiteOpen = 4;     // "リテの門" opened for good (dungeon 3)
+constexpr int32_t kFlagGateLostRoadOpen = 5; // "失われた廃道の門" opened for good (dungeon 9)
 constexpr int32_t kFlagAltar = 6;            // 1 offered (priced), 2 bought
+constexpr int32_t kFlagGateSealedOpen = 10;  // "呪封門" opened for good (dungeon 19)
+constexpr int32_t kFlagFirstDungeonCard = 11;  // a card was found in a dungeon
+constexpr int32_t kFlagBossHint = 16;        // "→あと１歩進むとボス戦です。" shown
 constexpr int32_t kFlagSortedView = 8;       // the book editor's filter buttons
 constexpr int32_t kFlagBookManage = 17;      // "＞ブック管理"
 constexpr int32_t kFlagMedals = 18;          // ≠ 0: god medals offered
@@ -32,6 +37,8 @@ constexpr int32_t kFlagRedMan = 37;
 constexpr int32_t kFlagChapterCounter = 40;
 constexpr int32_t kFlagChapterMarkFirst = 60;
 constexpr int32_t kChapterMarkCount = 20;
+
+constexpr int32_t kFlagArk = 90;             // the ARK held (the altar's currency)
 
 constexpr int32_t kFlagBlockCount = 100;     // entries 0–99, saved as one block
 constexpr int32_t kFlagStage = 109;          // the story's stage counter

@@ -12,8 +12,10 @@ struct Game;
 int32_t pay(Game& g, int32_t price);
 // Takes up to n yen (never below 0); returns what was taken.
 int32_t loseYen(Game& g, int32_t n);
-// The ARK the player holds (earned at the end of runs, spent at the altar); the player record
-// does not carry it yet.
-inline int32_t arkHeld(const Game&) { return 0; }
+// Adds n yen (the cash-in of the bullion carried out of a dungeon); saturates.
+void cashIn(Game& g, int32_t n);
+// The ARK the player holds: earned at the end of runs, spent at the altar.
+int32_t arkHeld(const Game& g);
+void addArk(Game& g, int32_t n);
 
 }  // namespace vq

@@ -8,47 +8,32 @@
 #include "catalog/catalog.h"
 #include "character/books.h"
 #include "character/progress.h"
+#include "dungeon/area_end.h"
+#include "dungeon/commands.h"
+#include "dungeon/d_cards.h"
 #include "dungeon/dungeon_lists.h"
 #include "dungeon/dungeon_table.h"
+#include "dungeon/exit.h"
 #include "dungeon/families.h"
+#include "dungeon/run.h"
+#include "dungeon/track.h"
 #include "game.h"
 #include "menu/build.h"
 #include "menu/rows.h"
 #include "menu/screen_family.h"
 #include "shell/log.h"
+#include "shell/shell.h"
 
 namespace vq {
 
 namespace {
 
-enum HandCommand : int32_t { kHandMenu = 9 };  // 0–7: the hand's slots
-enum DungeonMenuCommand : int32_t {
-  kDungeonDiscard = 1,
-  kDungeonRetire = 2,
-  kDungeonMenuBack = 3,
-  kDungeonCamp = 4,
-  kDungeonExchange = 5,
-};
-enum AreaEndCommand : int32_t {
-  kAreaFight = 1,
-  kAreaLeave = 2,
-  kAreaGate = 3,
-  kAreaDeeper = 4,
-};
-enum HardBattleCommand : int32_t { kHardAccept = 1, kHardDecline = 2 };
-enum SingleCommand : int32_t { kOnlyRow = 1 };  // "帰還", the ghost shop's "戻る"
-constexpr int32_t kListBack = kCommandBack99;  // the lists' commands are dungeon ids
-
 constexpr int32_t kListRows = 30;  // dungeon rows of one list
-constexpr int32_t kOrbPageStep = 14;
 constexpr int32_t kLastListedDifficulty = 19;
 constexpr int32_t kSealedFromDifficulty = 17;  // listed greyed: "このverでは封印されている"
 constexpr int32_t kSealedDungeon = 13;
 constexpr int32_t kCampKit = 600;
 constexpr int32_t kExchangeKit = 601;
-constexpr int32_t kEscapePod = 220;
-constexpr int32_t kStardustPod = 226;
-constexpr int32_t kDeeperFromClears = 11;
 
 std::string stars(const Game& g, int32_t id) {
   std::string s = card(g, id).name;
@@ -115,31 +100,6 @@ void sortEasiestFirst(const Game& g, std::vector<int32_t>& ds) {
   });
 }
 
-// The dungeons among ids first … first + count − 1 that exist, easiest first.
-std::vector<int32_t> easiestFirst(const Game& g, int32_t first, int32_t count) {
-  std::vector<int32_t> ds;
-  for (int32_t d = first; d < first + count && d < kDungeonSlots; ++d)
-    if (d > 0 && !dungeonName(g, d).empty()) ds.push_back(d);
-  sortEasiestFirst(g, ds);
-  return ds;
-}
-
-void buildOrbList(const Game& g, MenuTable& rows) {
-  const std::vector<int32_t> ds = easiestFirst(g, 1 + kOrbPageStep * g.menu.dungeonListPage, kListRows);
-  for (int32_t i = 0; i < kListRows; ++i) {
-    const int32_t d = i < int32_t(ds.size()) ? ds[size_t(i)] : 0;
-    tmenu& e = putRow(rows, kRowOrbFirst + i, smOrbList, d, "");
-    if (d == 0) continue;
-    const std::string_view name = dungeonName(g, d);
-    const int32_t held = g.my.orbs_held[size_t(d)];
-    e.caption = held > 0 ? std::string(name) + "の宝珠戦" : "--------";
-    e.disabled = held > 0 ? 0 : 1;
-    e.subText = "勝利 " + std::to_string(g.my.orb_wins[size_t(d)]);
-    e.tag = "宝珠所持 " + std::to_string(held) + "個";
-  }
-  backRow(putRow(rows, kRowOrbBack, smOrbList, kListBack, "戻る"));
-}
-
 bool handHolds(const Game& g, bool (*is)(const titem&)) {
   for (const THand::Slot& s : g.books.battleHand.slots)
     if (s.card > 0 && is(card(g, s.card))) return true;
@@ -170,33 +130,6 @@ void buildHand(const Game& g, MenuTable& rows) {
   menu.hintOnly = 1;
 }
 
-void buildAreaEnd(const Game& g, MenuTable& rows) {
-  const int32_t d = g.run.dungeon;
-  tmenu& fight = putRow(rows, kRowAreaEndFirst, smAreaEnd, kAreaFight, "挑む");
-  if (clears(g, d) > 0) fight.subText = "踏破 " + std::to_string(clears(g, d));
-  // The cosmic gate row follows the run's gate, which the dungeon run owns.
-  putRow(rows, kRowAreaEndFirst + 1, smAreaEnd, kAreaGate, "");
-  tmenu& deeper = putRow(rows, kRowAreaEndFirst + 2, smAreaEnd, kAreaDeeper, "");
-  if (d > 0 && d < kDungeonSlots && dungeonDeeperPath(g, d) > 0 && clears(g, d) >= kDeeperFromClears) {
-    const int32_t depth = g.run.depth;
-    if (depth == 0) {
-      deeper.caption = "更なる奥へ進む";
-      deeper.badge = "Another Hard";
-      deeper.subText = "更に奥へと続く道がある";
-    } else if (depth == 1 && g.my.clears_depth1[size_t(d)] >= 4) {
-      deeper.caption = "突き進む";
-      deeper.badge = "Holic Hard";
-      deeper.subText = "おかしい。知りえない道だ";
-    } else if (depth == 2 && g.my.clears_depth2[size_t(d)] >= 3) {
-      deeper.caption = "突き進む";
-      deeper.badge = "Chaos Hard";
-      deeper.subText = "そんな、まさか！！！";
-    }
-  }
-  const bool pods = g.my.book_count[kEscapePod] > 0 && g.my.book_count[kStardustPod] > 0;
-  putRow(rows, kRowAreaEndFirst + 3, smAreaEnd, kAreaLeave, pods ? "帰還する" : "リタイア");
-}
-
 void buildRows(const Game& g, MenuTable& rows) {
   if (g.shell.screenMode == smDungeonList) buildDungeonList(g, rows);
   buildHand(g, rows);
@@ -210,7 +143,7 @@ void buildRows(const Game& g, MenuTable& rows) {
 
   putRow(rows, kRowReturn, smReturnOnly, kOnlyRow, "帰還");
   buildOrbList(g, rows);
-  buildAreaEnd(g, rows);
+  buildAreaEndRows(g, rows);
   tmenu& hard = putRow(rows, kRowHardBattleFirst, smHardBattle, kHardAccept, "挑戦する");
   hard.tag = "Hard";
   putRow(rows, kRowHardBattleFirst + 1, smHardBattle, kHardDecline, "挑戦しない");
@@ -219,27 +152,78 @@ void buildRows(const Game& g, MenuTable& rows) {
 
 // The same hand card clicked twice within five frames is discarded instead of played.
 AfterCommand handCommand(Game& g, const tmenu& e) {
-  if (g.menu.doubleClicked && e.command >= 0 && e.command < kHandSlots) {
-    const int32_t discard = g.books.play.inBattle ? kRowBattleDiscard : kRowDungeonDiscard;
-    g.menu.menuTable[size_t(discard)].param = e.param;
-    dispatchCommand(g, discard);
-    return AfterCommand::Keep;
+  if (e.command >= 0 && e.command < kHandSlots) {
+    if (g.menu.doubleClicked && !g.run.ended) {
+      const int32_t discard = g.run.inBattle ? kRowBattleDiscard : kRowDungeonDiscard;
+      g.menu.menuTable[size_t(discard)].param = e.param;
+      g.run.selectedSlot = e.command;
+      if (!g.run.inBattle) {
+        discardDCard(g, e.command, true);
+        return AfterCommand::Rebuild;
+      }
+      dispatchCommand(g, discard);
+      return AfterCommand::Keep;
+    }
+    playHandCard(g, e.command);
+    return AfterCommand::Rebuild;
   }
-  return commandNotBuiltYet(g);
+  if (e.command == kHandMenu) {
+    openDungeonMenu(g);
+    return AfterCommand::Rebuild;
+  }
+  if (e.command == kHandToolCommand) {
+    playToolCard(g);
+    return AfterCommand::Rebuild;
+  }
+  return AfterCommand::Keep;
+}
+
+AfterCommand dungeonMenuCommand(Game& g, const tmenu& e) {
+  switch (e.command) {
+    case kDungeonDiscard: discardDCard(g, g.run.selectedSlot, false); break;
+    case kDungeonRetire: retire(g); break;
+    case kDungeonMenuBack: switchScreen(g, smHand); break;
+    case kDungeonCamp: buildCamp(g); break;
+    case kDungeonExchange: buildExchangePost(g); break;
+    default: return AfterCommand::Keep;
+  }
+  return AfterCommand::Rebuild;
+}
+
+// Leaving one of the two dungeon lists for the town.
+void leaveList(Game& g, TScreenMode screen) {
+  g.menu.dungeonListPage = 0;
+  if (screen == smDungeonList && !g.run.active) g.run.dungeon = 0;
+  clearLog(g);
+  switchScreen(g, smTown);
 }
 
 AfterCommand command(Game& g, int32_t row) {
   const tmenu& e = g.menu.menuTable[size_t(row)];
-  if (e.screen == smHand) return handCommand(g, e);
-  // Leaving the two dungeon lists is the whole of what is playable here so far.
-  if (e.command == kListBack && (e.screen == smDungeonList || e.screen == smOrbList)) {
-    g.menu.dungeonListPage = 0;
-    if (e.screen == smDungeonList) g.run.dungeon = 0;
-    clearLog(g);
-    switchScreen(g, smTown);
-    return AfterCommand::Rebuild;
+  // A run left in a state it cannot go on from ends before anything else happens.
+  if (e.screen != smDungeonList && e.screen != smOrbList && endBrokenRun(g)) return AfterCommand::Rebuild;
+  switch (e.screen) {
+    case smDungeonList:
+    case smOrbList:
+      if (e.command == kListBack) {
+        leaveList(g, e.screen);
+      } else if (e.screen == smDungeonList) {
+        enterDungeon(g, e.command);
+      } else {
+        startOrbBattle(g, e.command);
+      }
+      return AfterCommand::Rebuild;
+    case smHand: return handCommand(g, e);
+    case smDungeonMenu: return dungeonMenuCommand(g, e);
+    case smReturnOnly: returnAfterDeath(g); return AfterCommand::Rebuild;
+    case smAreaEnd: areaEndCommand(g, e.command); return AfterCommand::Rebuild;
+    case smGhostShop: leaveGhostShop(g); return AfterCommand::Rebuild;
+    case smHardBattle:
+      if (e.command == kHardAccept) acceptExtraEnemy(g);
+      else declineExtraEnemy(g);
+      return AfterCommand::Rebuild;
+    default: return commandNotBuiltYet(g);
   }
-  return commandNotBuiltYet(g);
 }
 
 constexpr ScreenInfo kScreens[] = {
@@ -254,6 +238,14 @@ constexpr ScreenInfo kScreens[] = {
 };
 
 }  // namespace
+
+std::vector<int32_t> easiestFirst(const Game& g, int32_t first, int32_t count) {
+  std::vector<int32_t> ds;
+  for (int32_t d = first; d < first + count && d < kDungeonSlots; ++d)
+    if (d > 0 && !dungeonName(g, d).empty()) ds.push_back(d);
+  sortEasiestFirst(g, ds);
+  return ds;
+}
 
 void buildScoredDungeonRows(const Game& g, MenuTable& rows, TScreenMode screen, int32_t first,
                             int32_t back, const char* prefix, const char* suffix) {

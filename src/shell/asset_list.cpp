@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <unordered_map>
 
 #include "catalog/catalog.h"
+#include "dungeon/dungeon_table.h"
 
 namespace vq {
 
@@ -129,13 +131,6 @@ constexpr std::array kBossSprites = {
     "e_30.bmp",
 };
 
-// Backgrounds of the dungeon table. Until the table is built in dungeon/, its picture column
-// is mirrored here.
-constexpr std::array kDungeonBackgrounds = {
-    "kabe.jpg",  "hill.jpg",    "block.jpg", "renga.jpg",  "town.jpg",   "suiro.jpg",
-    "jungle.jpg", "gake.jpg",   "danjon.jpg", "renga2.jpg", "suiro2.jpg", "utyu.jpg",
-};
-
 // Sprite sizes: what the picture cache shows at natural size is drawn at the size the battle
 // scene wants; the others are drawn at half of it and doubled by the cache.
 constexpr int kSpriteShown = 96;
@@ -204,7 +199,11 @@ std::vector<AssetSpec> contentAssets() {
   std::vector<AssetSpec> out;
   for (const char* n : kEnemySprites) out.push_back(spriteSpec(n, false));
   for (const char* n : kBossSprites) out.push_back(spriteSpec(n, true));
-  addAll(out, kDungeonBackgrounds, AssetKind::Background, kScreenWidth, kScreenHeight);
+  // The dungeons' own backgrounds, from the dungeon table; two dungeons may share one.
+  std::set<std::string> walls;
+  for (const tdanjon& d : dungeonTable().rows)
+    if (!d.picture.empty() && walls.insert(d.picture).second)
+      out.push_back({d.picture, AssetKind::Background, kScreenWidth, kScreenHeight});
   // Card pictures: a .jpg is a card face; the .bmp ones are the warrior pictures.
   for (std::string& pic : cardTablePictures()) {
     if (pic.ends_with(".bmp")) {

@@ -4,6 +4,7 @@
 
 #include "battle/battle_clock.h"
 #include "battle/enemy_catalog.h"
+#include "dungeon/dungeon_table.h"
 #include "character/gains.h"
 #include "character/stats.h"
 #include "character/wallet.h"
@@ -123,6 +124,7 @@ void formCreate(Game& g) {
 
   buildMenu(g);
   buildEnemyCatalog(g);
+  for (const std::string& problem : checkDungeonTable(g)) diagLog(g, "dungeon table: " + problem);
   loadSaveFile(g);
 }
 

@@ -30,7 +30,7 @@ TEST(Catalog, HoldsTheCardListWhereOthersLookForIt) {
   Game& g = t.g();
   build_catalog(g);
   ASSERT_TRUE(cardTable().errors.empty()) << cardTable().errors.front();
-  EXPECT_EQ(cardTable().rows.size(), 1568u);
+  EXPECT_EQ(cardTable().rows.size(), 1598u);
   EXPECT_EQ(card(g, kCardFoot).name, "足");
   EXPECT_EQ(card(g, kCardFinger).name, "指");
   const char* medals[] = {"蚶貝姫蛤貝姫", "少彦名", "神皇産霊神", "高御産巣日神"};

@@ -41,6 +41,7 @@ struct BookGame {
   // A D.Book of the given size in a known order, inside a dungeon.
   void dBookOf(int32_t n) {
     g().run.dungeon = 1;
+    g().run.active = 1;
     g().books.dBook = TBook{};
     for (int32_t i = 0; i < n; ++i) g().books.dBook.cards[size_t(i)] = i % 2 ? kShoes : kCardFoot;
     g().books.dBook.count = n;
@@ -156,9 +157,11 @@ TEST(Books, DrawIntoTheHand) {
   Game& g = b.g();
   b.dBookOf(3);
   g.run.dungeon = 0;
+  g.run.active = 0;
   drawCard(g, kBookD);  // outside a dungeon nothing happens
   EXPECT_EQ(hand_count(g, kBookD), 0);
   g.run.dungeon = 1;
+  g.run.active = 1;
   drawCard(g, kBookD);
   EXPECT_EQ(g.books.dHand.slots[0].card, kCardFoot);
   EXPECT_EQ(g.books.dHand.slots[0].arrival, kHandArrival);
@@ -204,6 +207,7 @@ TEST(Books, EmptyBooks) {
     BookGame b;
     Game& g = b.g();
     g.run.dungeon = 1;
+    g.run.active = 1;
     g.my.book_count[kCardFinger] = 50;
     drawCard(g, kBookBattle);
     EXPECT_EQ(g.books.battleHand.slots[0].card, kCardFinger);
@@ -213,6 +217,7 @@ TEST(Books, EmptyBooks) {
     BookGame b;
     Game& g = b.g();
     g.run.dungeon = 1;
+    g.run.active = 1;
     g.books.play.colosseumFight = 1;
     g.my.hp = 30;
     g.my.progressFlags[kFlagRunScore] = 52;

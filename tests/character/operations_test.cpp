@@ -36,6 +36,7 @@ TEST(Wallet, PaysFromThePurseOfThePlaceOrRefusesWithAReason) {
     Game& g = t.g();
     g.shell.screenMode = c.screen;
     g.run.dungeon = c.dungeon;
+    g.run.active = c.dungeon > 0;
     g.my.yen = g.my.gold_g = g.my.shells = 10;
     EXPECT_EQ(pay(g, 7), 0);
     EXPECT_EQ(g.my.*c.purse, 3);

@@ -110,7 +110,11 @@ const std::vector<ScreenCase>& screenCases() {
        {"<ダンジョンカード編集>", "<バトルカード編集>", "(素材カード)"}, "戻る"},
       {"equipment", smEquipment, [](Game&) {},
        {"戻る", "全表示", "兜", "首", "肩当て", "手首", "指", "ベルト", "膝当て"}, "戻る"},
-      {"dungeon list without dungeons", smDungeonList, [](Game&) {}, {"戻る"}, "戻る"},
+      // The sealed dungeon shows as "????" from the start, before the way to it is open.
+      {"dungeon list of a new player", smDungeonList, [](Game&) {}, {"破壊構成トンネル", "????", "戻る"},
+       "戻る"},
+      {"dungeon list after the first clear", smDungeonList, [](Game& g) { g.my.clearCount[1] = 1; },
+       {"破壊構成トンネル", "崩壊せし丘", "????", "戻る"}, "戻る"},
       {"book chapters", smChapters,
        [](Game& g) {
          flag(g, kFlagOldWoman, 1);

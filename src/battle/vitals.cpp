@@ -1,0 +1,99 @@
+#include "battle/vitals.h"
+
+#include <algorithm>
+#include <string>
+
+#include "arith.h"
+#include "battle/statuses.h"
+#include "battle/status_set.h"
+#include "character/stats.h"
+#include "game.h"
+#include "shell/assets.h"
+#include "shell/effect_kinds.h"
+#include "shell/effects.h"
+#include "shell/log.h"
+
+namespace vq {
+
+namespace {
+
+// Where the player's numbers float: beside the status panel's portrait.
+constexpr int32_t kPlayerX = 620, kPlayerY = 300;
+constexpr int32_t kHitFlash = 252;
+constexpr int32_t kHealFlash = 140;
+constexpr int32_t kMaxShake = 20;
+
+bool isPlayer(int32_t fighter) { return fighter == kPlayerRow; }
+
+const std::string& nameOf(const Game& g, int32_t fighter) {
+  return isPlayer(fighter) ? g.my.name : g.battle.fighters[size_t(fighter)].name;
+}
+
+bool validFighter(int32_t f) { return f >= 0 && f < kFighterRows; }
+
+}  // namespace
+
+bool playerDown(const Game& g) { return g.my.hp <= 0; }
+
+void HealFighter(Game& g, int32_t fighter, int32_t n) {
+  if (n <= 0 || !validFighter(fighter)) return;
+  if (statusesOf(g, fighter).disease.count > 0) n /= 2;
+  if (!isPlayer(fighter)) return;  // enemies' HP arrives with the battle
+  g.my.hp = satAdd(g.my.hp, n);
+  addEffect(g, 670 + Random(g, 20) - Random(g, 20), 290 + Random(g, 20) - Random(g, 20), fxBigText2,
+            std::to_string(n));
+  addEffect(g, kPlayerX, kPlayerY, kHealFlash, "");
+  clamp_vitals(g);
+}
+
+void ChangeHpFrom(Game& g, int32_t fighter, int32_t n, std::string_view source) {
+  if (!validFighter(fighter)) return;
+  const std::string& name = nameOf(g, fighter);
+  const std::string src(source);
+  if (n > 0) {
+    playSound(g, "kaifuku.wav");
+    addLog(g, (src.empty() ? "　" : "　" + src + "＞") + name + "は " + std::to_string(n) + "回復",
+           isPlayer(fighter) ? "aqua" : "aqua2");
+    HealFighter(g, fighter, n);
+  }
+  if (n >= 0) {
+    clamp_vitals(g);
+    return;
+  }
+  if (statusesOf(g, fighter).invincible >= 1) {
+    addLog(g, "　" + name + "は無敵のためノンダメージ", "gray");
+    return;
+  }
+  if (!isPlayer(fighter)) return;  // enemies' HP arrives with the battle
+  const int32_t hurt = n == INT32_MIN ? INT32_MAX : -n;
+  playSound(g, "damage2.wav");
+  g.my.hp = satSub(g.my.hp, hurt);
+  addLog(g, src.empty() ? "　" + name + "は " + std::to_string(hurt) + "ダメージ受けた!"
+                        : "　" + src + "＞" + name + "は " + std::to_string(hurt) + "ダメージ",
+         "red");
+  addEffect(g, 610 + Random(g, 30) - Random(g, 20), 280 + Random(g, 20) - Random(g, 20), fxBigText,
+            std::to_string(hurt));
+  addEffect(g, kPlayerX, 320, kHitFlash, "");
+  g.shell.shakeTicks = int32_t(std::min<int64_t>(int64_t(2) + hurt, kMaxShake));
+  clamp_vitals(g);
+}
+
+void ChangeHp(Game& g, int32_t fighter, int32_t n) { ChangeHpFrom(g, fighter, n, ""); }
+
+void ChangeMp(Game& g, int32_t fighter, int32_t n) {
+  if (n <= 0 || !isPlayer(fighter)) return;
+  playSound(g, "kaifuku.wav");
+  addLog(g, "　" + nameOf(g, fighter) + "はMPが " + std::to_string(n) + "回復", "pink4");
+  g.my.mp = satAdd(g.my.mp, n);
+  clamp_vitals(g);
+}
+
+void ChangeTp(Game& g, int32_t fighter, int32_t n) {
+  if (n <= 0 || !isPlayer(fighter)) return;
+  playSound(g, "kaifuku.wav");
+  addLog(g, "　" + nameOf(g, fighter) + "はTPが " + std::to_string(n) + "回復", "green2");
+  g.my.tp = satAdd(g.my.tp, n);
+  clamp_vitals(g);
+}
+
+}  // namespace vq
