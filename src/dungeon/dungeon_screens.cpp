@@ -11,6 +11,7 @@
 #include "dungeon/area_end.h"
 #include "dungeon/commands.h"
 #include "dungeon/d_cards.h"
+#include "dungeon/events.h"
 #include "dungeon/dungeon_lists.h"
 #include "dungeon/dungeon_table.h"
 #include "dungeon/exit.h"
@@ -106,6 +107,19 @@ bool handHolds(const Game& g, bool (*is)(const titem&)) {
   return false;
 }
 
+constexpr int32_t kFamilyTreasureKey = 9;
+
+// Whether a D-card may be played at the event met: a card made for an event answers only
+// that one, a treasure chest opens only to its own dungeon's key, and a trap tool must reach
+// the trap's level.
+bool answersEvent(const Game& g, const titem& c, int32_t id) {
+  const int32_t event = g.run.event;
+  if (c.event_value > 0 && c.event_value != event) return false;
+  if (event == kEventTreasureChest && c.action == kFamilyTreasureKey && id != g.run.def.key) return false;
+  if (event == kEventTrap && c.event_value == kEventTrap && c.grade < g.run.eventLevel) return false;
+  return true;
+}
+
 void buildHand(const Game& g, MenuTable& rows) {
   const bool battle = g.books.play.inBattle != 0;
   const THand& hand = battle ? g.books.battleHand : g.books.dHand;
@@ -125,6 +139,7 @@ void buildHand(const Game& g, MenuTable& rows) {
       e.style = kStyleQuest;
     }
     if ((c.is_arrow > 0 && !bow) || (c.is_bullet > 0 && !gun)) e.disabled = 1;
+    if (!battle && !answersEvent(g, c, id)) e.disabled = 1;
   }
   tmenu& menu = backRow(putRow(rows, kRowHandMenu, smHand, kHandMenu, "MENU"));
   menu.hintOnly = 1;

@@ -6,6 +6,7 @@
 #include "catalog/action_codes.h"
 #include "catalog/catalog.h"
 #include "data/embedded.h"
+#include "dungeon/gates.h"
 #include "game.h"
 
 namespace vq {
@@ -55,7 +56,9 @@ bool parseInt(std::string_view s, int32_t& out) {
   return ec == std::errc() && p == s.data() + s.size();
 }
 
-DungeonTable readTable(std::string_view text) {
+}  // namespace
+
+DungeonTable readDungeonTable(std::string_view text) {
   DungeonTable t;
   std::vector<std::string_view> header;
   int32_t lineNo = 0;
@@ -120,10 +123,8 @@ DungeonTable readTable(std::string_view text) {
   return t;
 }
 
-}  // namespace
-
 const DungeonTable& dungeonTable() {
-  static const DungeonTable table = readTable(embeddedData(kFile));
+  static const DungeonTable table = readDungeonTable(embeddedData(kFile));
   return table;
 }
 
@@ -135,10 +136,15 @@ const tdanjon& dungeonDef(int32_t d) {
 
 bool dungeonExists(int32_t d) { return !dungeonDef(d).name.empty(); }
 
-std::vector<std::string> checkDungeonTable(const Game& g) {
-  std::vector<std::string> out = dungeonTable().errors;
+std::vector<std::string> checkDungeonTable(const Game& g) { return checkDungeonRows(g, dungeonTable()); }
+
+std::vector<std::string> checkDungeonRows(const Game& g, const DungeonTable& table) {
+  std::vector<std::string> out = table.errors;
+  auto row = [&](int32_t d) -> const tdanjon& {
+    return d >= 1 && d < kDungeonSlots ? table.rows[size_t(d)] : table.rows[0];
+  };
   for (int32_t d = 1; d < kDungeonSlots; ++d) {
-    const tdanjon& t = dungeonDef(d);
+    const tdanjon& t = row(d);
     if (t.name.empty()) continue;
     const std::string who = "dungeon " + std::to_string(d) + " " + t.name + ": ";
     // A referenced card must exist; `is` says what it must be, or nullptr for any card.
@@ -173,13 +179,12 @@ std::vector<std::string> checkDungeonTable(const Game& g) {
       out.push_back(who + "has a treasure but no key to open its chest");
     if (t.difficulty < 0 || t.difficulty > 99) out.push_back(who + "difficulty outside 0–99");
     if (t.length < 1) out.push_back(who + "length below 1");
-    if (t.prerequisite != 0 && !dungeonExists(t.prerequisite))
+    if (t.prerequisite != 0 && row(t.prerequisite).name.empty())
       out.push_back(who + "prerequisite " + std::to_string(t.prerequisite) + " is no dungeon");
   }
   // The gates of the track stand inside their dungeons.
-  constexpr struct { int32_t dungeon, km; } kGates[] = {{3, 50}, {9, 60}, {19, 70}};
-  for (const auto& gate : kGates) {
-    const tdanjon& t = dungeonDef(gate.dungeon);
+  for (const FixedGate& gate : fixedGates()) {
+    const tdanjon& t = row(gate.dungeon);
     if (!t.name.empty() && t.length <= gate.km)
       out.push_back("dungeon " + std::to_string(gate.dungeon) + " " + t.name +
                     ": its gate at km " + std::to_string(gate.km) + " lies beyond its length");

@@ -47,6 +47,9 @@ bool dungeonExists(int32_t d);
 // Problems of the table against the card catalog: a referenced card that does not exist or
 // is of the wrong kind, a gate beyond the track, a prerequisite that is no dungeon.
 std::vector<std::string> checkDungeonTable(const Game& g);
+// The same for any table text (the tests' fixtures): reading, then checking.
+DungeonTable readDungeonTable(std::string_view text);
+std::vector<std::string> checkDungeonRows(const Game& g, const DungeonTable& table);
 
 // The few columns the town's lists read.
 inline std::string_view dungeonName(const Game&, int32_t d) { return dungeonDef(d).name; }
