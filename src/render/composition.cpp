@@ -83,13 +83,13 @@ int32_t cosmeticRandom(RenderState& r, int32_t n) {
 
 int32_t drawTitleLine(const Game& g, Bitmap& composed) {
   const int32_t d = g.run.dungeon;
-  if (d <= 0) return 0;
+  if (!inDungeon(g)) return 0;
   Canvas c(composed);
   c.brush.clear = true;
   c.font.size = 10;
   c.font.colour = 0xC0C0C0;
   const std::string text =
-      "<" + std::string(dungeonName(g, d)) + "> 難度 " + std::to_string(dungeonDifficulty(g, d));
+      "<" + std::string(dungeonName(g, d)) + "> 難度 " + std::to_string(g.run.def.difficulty);
   const int32_t left = g.render.statusBlockRight;
   textOut(c, left + 2, 2, text);
   static constexpr const char* kStage[4] = {"", "Another", "Holic", "Chaos"};

@@ -52,7 +52,7 @@ void rebuildBackground(Game& g) {
   clear(composed);
   copyAll(composed, s.layers[kLayerBackground]);
   if (chatPanelVisible(g) || s.screenMode == smColosseum) drawChatLines(g);
-  if (g.run.dungeon > 0) g.render.titleLineWidth = drawTitleLine(g, composed);
+  if (inDungeon(g)) g.render.titleLineWidth = drawTitleLine(g, composed);
   s.backgroundDirty = 0;
 }
 

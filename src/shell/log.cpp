@@ -37,7 +37,7 @@ void addLog(Game& g, std::string_view text, std::string_view tag, std::string_vi
 
 void addLogLine(Game& g, std::string_view text, std::string_view tag, int32_t bonus,
                 std::string_view icon) {
-  if (g.run.dungeon == 0) bonus = 0;
+  if (!inDungeon(g)) bonus = 0;
   const int32_t code = colourCodeOfTag(tag);
   const bool neverWrap = tag.find("small") != std::string_view::npos;
 

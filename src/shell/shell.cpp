@@ -132,7 +132,9 @@ void formClose(Game& g) {
   // A game that never started has nothing of the player's in memory: saving now would
   // overwrite the real save with an empty one.
   if (g.shell.startupFailed) return;
-  if (g.run.dungeon > 0) {
+  // Only during a trip: after the exit (the score screens included) the bullion is cashed in
+  // and there is nothing left to lose by closing.
+  if (inDungeon(g)) {
     const int32_t penalty = loseYen(g, Random(g, 5) + g.my.yen / 20 + 1);
     g.platform->messageBox("ペナルティ > " + std::to_string(penalty) + "円をロスト",
                            MessageBoxKind::Info);

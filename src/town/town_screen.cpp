@@ -214,7 +214,7 @@ void buildRows(const Game& g, MenuTable& rows) {
                std::to_string(kRestWaterWanted) + ")-1";
   if (my.owned[kCardImmortalWater] >= 1 && my.injury > 0) rest.caption = "静養";
 
-  if (g.run.dungeon == 0) {  // inside a dungeon the orb row keeps what it said
+  if (!inDungeon(g)) {  // inside a dungeon the orb row keeps what it said
     tmenu& orbs = putRow(rows, kRowTownOrbs, smTown, kTownOrbs, "");
     orbs.subText = "たいへん難しい挑戦";
     orbs.tag = "Very Hard";
