@@ -133,23 +133,26 @@ TEST_F(ShellTest, MissingTitleStopsStartup) {
 
 // Closing inside a dungeon costs Random(5) + money div 20 + 1 yen, never more than is held.
 TEST_F(ShellTest, ClosingPenaltyOnlyInsideADungeon) {
+  // `active` 0 with a dungeon set: the trip is over (the score screens after the exit).
   struct Case {
-    int32_t dungeon, yen, least, most;
-  } cases[] = {{0, 45, 0, 0}, {3, 45, 3, 7}, {3, 0, 0, 0}, {3, 2, 1, 2}};
+    int32_t dungeon, active, yen, least, most;
+  } cases[] = {{0, 0, 45, 0, 0}, {3, 1, 45, 3, 7}, {3, 1, 0, 0, 0}, {3, 1, 2, 1, 2}, {3, 0, 45, 0, 0}};
   for (const Case& c : cases) {
     TestGame other(11);
     Game& h = other.g();
     h.programDir = dir;
     formCreate(h);
     h.run.dungeon = c.dungeon;
+    h.run.active = c.active;
     h.my.yen = c.yen;
     formClose(h);
-    SCOPED_TRACE(testing::Message() << "dungeon " << c.dungeon << ", " << c.yen << " yen");
+    SCOPED_TRACE(testing::Message() << "dungeon " << c.dungeon << (c.active ? " (trip)" : "") << ", "
+                                    << c.yen << " yen");
     EXPECT_GE(c.yen - h.my.yen, c.least);
     EXPECT_LE(c.yen - h.my.yen, c.most);
     EXPECT_EQ(h.shell.closing, -1);
-    ASSERT_EQ(other.platform.messageBoxes().size(), c.dungeon > 0 ? 1u : 0u);
-    if (c.dungeon > 0) {
+    ASSERT_EQ(other.platform.messageBoxes().size(), c.active ? 1u : 0u);
+    if (c.active) {
       EXPECT_EQ(other.platform.messageBoxes()[0],
                 "ペナルティ > " + std::to_string(c.yen - h.my.yen) + "円をロスト");
     }
