@@ -211,6 +211,7 @@ int runHeadless(const Options& o, const std::string& programDir) {
     target.takeAddedLogLines = [&g] { return std::exchange(g.log.added, {}); };
     target.entries = [&g] { return vq::visibleEntries(g); };
     target.close = [&g] { vq::formClose(g); };
+    target.reseed = [&g](uint64_t seed) { vq::seedRandom(g, seed); };
     target.dataDir = g.dataDir;
   }
   vq::ScriptResult r = vq::runScript(o.script, platform, target);

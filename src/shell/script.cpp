@@ -92,7 +92,7 @@ std::string describeScreen(int mode) {
 // clang-format off
 enum class Op {
   Click, RClick, Key, Type, Tick, WaitMs, Shot, Quit, Answer, Answers, ClickEntry, ClickEntryIf,
-  ExpectScreen, ExpectLog, ExpectLogCount, ExpectNoLog, ExpectFile, LogTo, Repeat, End,
+  ExpectScreen, ExpectLog, ExpectLogCount, ExpectNoLog, ExpectFile, LogTo, Repeat, End, Seed,
 };
 // clang-format on
 
@@ -167,6 +167,9 @@ Parsed parseScript(std::string_view text) {
       s.op = Op::Shot;
     } else if (cmd == "quit") {
       s.op = Op::Quit;
+    } else if (cmd == "seed") {
+      if (!parseInt(arg, s.n) || s.n < 0) return error(lineNo, "expected: seed N");
+      s.op = Op::Seed;
     } else if (cmd == "answer") {
       s.op = Op::Answer;
       if (arg == "yes")
@@ -365,6 +368,9 @@ ScriptResult runScriptText(std::string_view text, const std::string& name,
         break;
       case Op::WaitMs:
         platform.advance(s.n);
+        break;
+      case Op::Seed:
+        if (target.reseed) target.reseed(uint64_t(s.n));
         break;
       case Op::Shot:
         if (!writeFileAtomic(s.text, encodePng(target.frame()), &werr)) return fail(s.line, werr);

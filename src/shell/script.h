@@ -28,6 +28,7 @@ struct ScriptTarget {
       takeAddedLogLines;  // added since the last call, oldest first
   std::function<std::vector<VisibleEntry>()> entries;
   std::function<void()> close;  // the window closes as a player would close it
+  std::function<void(uint64_t)> reseed;  // the game's generator starts again from a seed
   std::string dataDir;
 };
 

@@ -73,6 +73,7 @@ struct FakeGame {
     t.takeAddedLogLines = [this] { return std::exchange(added, {}); };
     t.entries = [this] { return rows; };
     t.close = [this] { closed = true; };
+    t.reseed = [this](uint64_t seed) { events.push_back("S" + std::to_string(seed)); };
     t.dataDir = "/";
     return t;
   }
@@ -86,12 +87,12 @@ TEST(Script, PlaysCommandsInOrder) {
   ScriptTarget t = fake.target(p);
   ScriptResult r = runScriptText(
       "# comment\nclick 10 20\nrclick 5 6\ntype 名前\nkey ctrl+v\ntick 3\nexpect-screen 3\n"
-      "expect-log あなたは\nclick-entry スタート\nexpect-file etc/passwd\nwait-ms 500\n",
+      "expect-log あなたは\nclick-entry スタート\nexpect-file etc/passwd\nwait-ms 500\nseed 42\n",
       "t.vqs", p, t);
   ASSERT_TRUE(r.ok) << r.message;
   EXPECT_EQ(fake.events,
             (std::vector<std::string>{"L10,20", "R5,6", "T名前", "K^" + std::to_string(int(Key::V)),
-                                      "L400,300"}));
+                                      "L400,300", "S42"}));
   EXPECT_EQ(p.nowMs(), 500);
 }
 
@@ -169,6 +170,7 @@ TEST(Script, FailuresNameTheLine) {
       {"answers yes\nanswers off\nclick 666 0\n",
        "t.vqs:3: a message box opened with no answer queued: \"【!】本当に？\""},
       {"click x y\n", "t.vqs:1: expected: click X Y"},
+      {"seed -3\n", "t.vqs:1: expected: seed N"},
       {"key hyper\n", "t.vqs:1: unknown key 'hyper'"},
       {"answers maybe\n", "t.vqs:1: expected: answers yes|no|off"},
       {"expect-screen smNowhere\n",
