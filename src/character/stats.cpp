@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "arith.h"
+#include "battle/battle_clock.h"
+#include "battle/status_set.h"
+#include "battle/statuses.h"
 #include "catalog/catalog.h"
 #include "catalog/id_ranges.h"
 #include "character/books.h"
@@ -80,10 +83,51 @@ const StatRule& ruleOf(Stat s) {
 
 }  // namespace
 
-FighterStatus fighterStatus(const Game&, int32_t, Stat) {
-  // The battle's status counters feed this once they exist; until then no fighter row has
-  // statuses and enemy rows have no values of their own.
-  return FighterStatus{};
+FighterStatus fighterStatus(const Game& g, int32_t row, Stat s) {
+  // Enemy rows' own values arrive with the enemy record; until then they are 0.
+  FighterStatus f;
+  const TStatusSet& st = statusesOf(g, row);
+  auto amount = [](const StatusPair& p) { return p.count > 0 ? p.strength : 0; };
+  // Only the player's cast gauge is known so far; an enemy's cast comes with the battle.
+  const bool casting = row == kPlayerRow && playerCastGauge(g) > 0;
+  f.aging = st.aging > 0 ? st.aging : 0;
+  switch (s) {
+    case Stat::Str:
+      f.up = amount(st.str_up);
+      f.down = amount(st.str_down);
+      f.cold = amount(st.cold);
+      break;
+    case Stat::Int:
+      f.up = amount(st.int_up);
+      f.cold = amount(st.cold);
+      break;
+    case Stat::Vit:
+      f.up = amount(st.vit_up);
+      f.down = amount(st.vit_down);
+      f.pierced = st.pierce > 0;
+      f.circleCasting = casting && st.circle > 0;
+      break;
+    case Stat::Mnd:
+      f.up = amount(st.mnd_up);
+      f.down = amount(st.mnd_down);
+      f.darkness = st.darkness.count > 0;
+      f.circleCasting = casting && st.circle > 0;
+      break;
+    case Stat::Dex:
+      f.up = amount(st.dex_up);
+      f.down = amount(st.dex_down);
+      f.frostbite = amount(st.frostbite);
+      break;
+    case Stat::Agi:
+      f.up = amount(st.agi_up);
+      f.down = amount(st.agi_down);
+      f.frostbite = amount(st.frostbite);
+      f.circleCasting = casting && st.circle > 0;
+      break;
+    case Stat::MaxHp: f.maxUp = amount(st.maxhp_up); break;
+    case Stat::MaxMp: f.maxUp = amount(st.maxmp_up); break;
+  }
+  return f;
 }
 
 int32_t adjustStat(Stat s, int32_t v, const FighterStatus& st, bool sealed, int32_t capL,

@@ -14,8 +14,8 @@ constexpr int32_t kPlayerRow = 0;
 enum class Stat { Str, Int, Vit, Mnd, Dex, Agi, MaxHp, MaxMp };
 
 // What one fighter row brings to a statistic from the battle: its statuses and, for an
-// enemy row, its own value. The battle fills it in (`fighterStatus`); outside a battle and
-// for a fighter without statuses every amount is 0.
+// enemy row, its own value (`fighterStatus`). The player's statuses last through the walk,
+// so they count outside a battle too; a fighter without statuses brings 0 everywhere.
 struct FighterStatus {
   int32_t own = 0;        // enemy rows: the enemy's own value of the statistic
   int32_t up = 0;         // <攻↑> <知↑> <防↑> <精↑> <命↑> <避↑>: amount

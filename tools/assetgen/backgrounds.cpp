@@ -6,26 +6,16 @@
 
 #include "art.h"
 #include "paint.h"
+#include "scene.h"
 
 namespace vq::assetgen {
-
-namespace {
-
-constexpr double kPi = 3.14159265358979;
-
-struct Scene {
-  Picture p{kScreenWidth, kScreenHeight};
-  Noise2 n;
-  Rng r;
-  explicit Scene(uint64_t seed) : n(seed), r(seed ^ 0xABCDEF) {}
-};
 
 void sky(Scene& s, Rgb top, Rgb mid, Rgb bottom, int horizon) {
   verticalGradient(s.p, top, mid, 0, horizon / 2);
   verticalGradient(s.p, mid, bottom, horizon / 2, horizon);
 }
 
-void stars(Scene& s, int count, int maxY, double bright = 1) {
+void stars(Scene& s, int count, int maxY, double bright) {
   for (int k = 0; k < count; ++k) {
     double x = s.r.uniform(0, 800), y = s.r.uniform(0, maxY);
     double b = s.r.uniform(0.3, 1.0) * bright;
@@ -35,7 +25,7 @@ void stars(Scene& s, int count, int maxY, double bright = 1) {
   }
 }
 
-void nebula(Scene& s, Rgb a, Rgb b, double strength, int y1 = 600) {
+void nebula(Scene& s, Rgb a, Rgb b, double strength, int y1) {
   for (int y = 0; y < y1; ++y) {
     for (int x = 0; x < 800; ++x) {
       double v = s.n.fbm(x * 0.004, y * 0.005, 5);
@@ -46,7 +36,7 @@ void nebula(Scene& s, Rgb a, Rgb b, double strength, int y1 = 600) {
   }
 }
 
-void clouds(Scene& s, Rgb c, int y0, int y1, double density, double alpha = 0.8) {
+void clouds(Scene& s, Rgb c, int y0, int y1, double density, double alpha) {
   for (int y = y0; y < y1; ++y) {
     for (int x = 0; x < 800; ++x) {
       double v = s.n.fbm(x * 0.006 + 100, y * 0.018 + 50, 5);
@@ -56,7 +46,6 @@ void clouds(Scene& s, Rgb c, int y0, int y1, double density, double alpha = 0.8)
   }
 }
 
-// A mountain or hill line: everything below a noisy height is filled, lighter near its crest.
 void ridge(Scene& s, double baseY, double amp, Rgb c, double roughness, double salt) {
   for (int x = 0; x < 800; ++x) {
     double h = baseY - amp * s.n.fbm(x * roughness + salt, salt, 5);
@@ -87,8 +76,6 @@ void fog(Scene& s, Rgb c, int y0, int y1, double amount) {
   }
 }
 
-// Town skyline: houses with pitched roofs and lit windows; damage removes lights, breaks
-// roofs and adds fires.
 void skyline(Scene& s, double baseY, Rgb wall, Rgb window, double lit, int damage) {
   double x = -20;
   while (x < 820) {
@@ -156,59 +143,7 @@ void particles(Scene& s, Rgb c, int count, int y0, int y1, double size) {
   }
 }
 
-// A tunnel seen from inside: walls, ceiling and floor converge on a vanishing point.
-enum class Wall { Stone, Brick, Cave };
-void corridor(Scene& s, Wall kind, Rgb wallCol, Rgb floorCol, bool water) {
-  const double vx = 400, vy = 270;
-  for (int y = 0; y < 600; ++y) {
-    for (int x = 0; x < 800; ++x) {
-      double dx = x - vx, dy = y - vy;
-      // Which surface the pixel sees, and how far away it is along the tunnel.
-      double ax = std::abs(dx) / 400, ay = std::abs(dy) / 300;
-      bool side = ax > ay;
-      double depth = 1.0 / std::max(0.04, side ? ax : ay);
-      // The vanishing point itself has no direction: take the middle of the texture.
-      double u = side ? dy / std::abs(dx) * 2 : (dy != 0 ? dx / std::abs(dy) * 2 : 0.0);
-      Rgb base = side || dy < 0 ? wallCol : floorCol;
-      double tex;
-      if (kind == Wall::Cave) {
-        tex = s.n.fbm(u * 2 + (side ? 0 : 50), depth * 1.5, 5);
-      } else {
-        double bw = kind == Wall::Brick ? 0.5 : 1.0, bh = kind == Wall::Brick ? 0.25 : 0.5;
-        double row = std::floor(u / bh);
-        double col = depth / bw + (int(row) % 2 ? 0.5 : 0);
-        double fu = u / bh - row, fc = col - std::floor(col);
-        bool mortar = fu < 0.08 || fc < 0.06;
-        tex = mortar ? 0.25 : 0.6 + 0.35 * s.n.at(row * 3.1, std::floor(col) * 1.7);
-        tex += 0.15 * (s.n.fbm(u * 4, depth * 4, 3) - 0.5);
-      }
-      double light = std::pow(std::clamp(1.3 / depth, 0.0, 1.0), 1.4);  // nearer is brighter
-      // Damp and moss creep over the stones, more of it low down.
-      double damp = s.n.fbm(u * 1.5 + 20, depth * 0.8, 4);
-      base = mix(base, {60, 80, 50}, std::clamp((damp - 0.55) * 2.0, 0.0, 0.6) * (dy > 0 ? 1 : 0.4));
-      Rgb c = scale(base, 0.2 + 0.75 * tex);
-      c = scale(c, 0.15 + 0.85 * light);
-      if (water && !side && dy > 0 && std::abs(u) < 0.9) {
-        double ripple = 0.5 + 0.5 * std::sin(depth * 9 + s.n.at(u * 5, depth * 3) * 4);
-        c = mix(scale({30, 80, 120}, 0.4 + 0.6 * light), {120, 190, 230}, ripple * 0.25 * light);
-      }
-      s.p.at(x, y) = c;
-    }
-  }
-  glow(s.p, vx, vy, 180, {40, 40, 60}, 0.6);
-}
-
-void torches(Scene& s, Rgb flame) {
-  for (double side : {-1.0, 1.0}) {
-    for (int k = 0; k < 2; ++k) {
-      double x = 400 + side * (330 - k * 150), y = 200 + k * 35;
-      rect(s.p, x - 3, y, x + 3, y + 26 - k * 8, {80, 60, 40});
-      glow(s.p, x, y + 20, 220 - k * 90, scale(flame, 0.35), 1.0);
-      glow(s.p, x, y - 4, 70 - k * 25, scale(flame, 0.9), 1.0);
-      ellipse(s.p, x, y - 6, 5 - k, 9 - k * 2, {255, 230, 150});
-    }
-  }
-}
+namespace {
 
 void room(Scene& s, Rgb wall, Rgb floor, bool planks) {
   for (int y = 0; y < 600; ++y) {
@@ -337,78 +272,6 @@ void interior(Scene& s, const std::string& n) {
   }
 }
 
-void outdoor(Scene& s, const std::string& theme) {
-  if (theme == "forest") {
-    sky(s, {30, 60, 50}, {70, 110, 80}, {140, 170, 110}, 350);
-    glow(s.p, 400, 120, 300, {180, 200, 120}, 0.5);
-    trees(s, 330, {30, 70, 45}, 25, 160);
-    trees(s, 420, {20, 55, 35}, 18, 240);
-    groundTexture(s, 420, {50, 75, 40}, {35, 60, 40}, 0.25);
-    trees(s, 600, {15, 40, 25}, 6, 420);
-    fog(s, {150, 190, 150}, 280, 460, 0.25);
-    particles(s, {200, 255, 150}, 40, 150, 550, 3);
-  } else if (theme == "hill") {
-    sky(s, {60, 110, 190}, {130, 170, 220}, {220, 220, 200}, 360);
-    clouds(s, {250, 250, 255}, 30, 220, 0.4);
-    ridge(s, 300, 90, {110, 140, 160}, 0.003, 1);
-    ridge(s, 380, 110, {80, 130, 70}, 0.004, 7);
-    ridge(s, 470, 90, {60, 110, 50}, 0.005, 13);
-    trees(s, 470, {40, 80, 40}, 6, 80);
-  } else if (theme == "cliff") {
-    sky(s, {90, 80, 120}, {190, 140, 130}, {240, 190, 140}, 300);
-    clouds(s, {230, 180, 170}, 60, 200, 0.35);
-    for (int y = 0; y < 600; ++y) {
-      double edge = 240 + 70 * s.n.fbm(y * 0.01, 5, 4) + y * 0.12;
-      for (int x = 0; x < int(edge); ++x) {
-        double v = s.n.ridge(x * 0.01, y * 0.02, 4);
-        s.p.at(x, y) = scale({120, 95, 75}, 0.45 + 0.5 * v);
-      }
-    }
-    ridge(s, 480, 60, {70, 90, 110}, 0.004, 21);
-    fog(s, {200, 180, 190}, 420, 560, 0.3);
-  } else if (theme == "space") {
-    verticalGradient(s.p, {5, 5, 20}, {20, 10, 40});
-    nebula(s, {120, 40, 160}, {30, 120, 200}, 0.8);
-    stars(s, 700, 600, 1.2);
-    ellipse(s.p, 620, 470, 170, 170, {90, 120, 170}, 1, 0.8);
-    glow(s.p, 620, 470, 260, {60, 100, 200}, 0.4);
-  } else if (theme == "snow") {
-    sky(s, {120, 140, 170}, {190, 200, 215}, {230, 235, 240}, 360);
-    ridge(s, 330, 120, {200, 210, 225}, 0.004, 4);
-    ridge(s, 420, 80, {225, 230, 240}, 0.005, 9);
-    trees(s, 420, {60, 80, 90}, 10, 110);
-    particles(s, {255, 255, 255}, 260, 0, 600, 2.5);
-  } else if (theme == "fire") {
-    sky(s, {30, 5, 5}, {110, 30, 10}, {220, 90, 30}, 360);
-    ridge(s, 340, 140, {60, 25, 20}, 0.004, 2);
-    groundTexture(s, 430, {70, 30, 20}, {40, 20, 15}, 0.3);
-    for (int k = 0; k < 5; ++k) {
-      double x = s.r.uniform(0, 800);
-      thickLine(s.p, x, 600, x + s.r.uniform(-80, 80), 430, 6, {255, 120, 20});
-      glow(s.p, x, 520, 120, {255, 80, 10}, 0.6);
-    }
-    particles(s, {255, 150, 40}, 200, 0, 600, 3);
-  } else if (theme == "sky") {
-    sky(s, {40, 90, 180}, {110, 170, 230}, {210, 230, 245}, 600);
-    clouds(s, {255, 255, 255}, 300, 600, 0.55);
-    clouds(s, {240, 245, 255}, 40, 200, 0.3);
-  } else if (theme == "ruins" || theme == "ruined_town") {
-    sky(s, {40, 50, 70}, {110, 110, 120}, {170, 160, 140}, 380);
-    clouds(s, {150, 150, 160}, 40, 240, 0.45);
-    if (theme == "ruined_town") {
-      skyline(s, 420, {70, 65, 70}, {255, 200, 120}, 0.04, 4);
-    } else {
-      for (int k = 0; k < 9; ++k) {
-        double x = 40 + k * 95 + s.r.uniform(-20, 20), h = s.r.uniform(80, 260);
-        rect(s.p, x, 420 - h, x + 34, 422, scale({140, 130, 120}, s.r.uniform(0.7, 1.0)));
-        if (s.r.chance(0.4)) rect(s.p, x - 8, 420 - h - 14, x + 120, 420 - h, {120, 112, 105});
-      }
-    }
-    groundTexture(s, 420, {110, 100, 85}, {80, 75, 70}, 0.3);
-    fog(s, {160, 160, 170}, 360, 520, 0.25);
-  }
-}
-
 void title0(Scene& s) {
   verticalGradient(s.p, {5, 5, 25}, {30, 10, 40});
   nebula(s, {160, 50, 150}, {40, 110, 220}, 1.0);
@@ -508,52 +371,6 @@ void story(Scene& s) {
   groundTexture(s, 430, {70, 55, 60}, {45, 35, 45}, 0.25);
 }
 
-// Which scene a dungeon picture shows: the known names, then words in the name, then a hash.
-std::string dungeonTheme(const std::string& n) {
-  struct Known {
-    const char* name;
-    const char* theme;
-  };
-  constexpr Known known[] = {
-      {"kabe.jpg", "stone"},   {"hill.jpg", "hill"},       {"block.jpg", "ruins"},
-      {"renga.jpg", "brick"},  {"town.jpg", "ruined_town"}, {"suiro.jpg", "waterway"},
-      {"jungle.jpg", "forest"}, {"gake.jpg", "cliff"},     {"danjon.jpg", "cave"},
-      {"renga2.jpg", "brick2"}, {"suiro2.jpg", "waterway2"}, {"utyu.jpg", "space"},
-  };
-  for (const Known& k : known) {
-    if (n == k.name) return k.theme;
-  }
-  constexpr Known words[] = {
-      {"mori", "forest"}, {"jungle", "forest"}, {"yuki", "snow"}, {"snow", "snow"},
-      {"hi", "fire"},     {"kazan", "fire"},    {"sora", "sky"},  {"utyu", "space"},
-      {"suiro", "waterway"}, {"mizu", "waterway"}, {"renga", "brick"}, {"iseki", "ruins"},
-  };
-  for (const Known& k : words) {
-    if (n.find(k.name) != std::string::npos) return k.theme;
-  }
-  constexpr const char* themes[] = {"forest", "cave", "waterway", "ruins", "snow",
-                                    "fire",   "sky",  "stone",    "brick", "space"};
-  return themes[nameHash(n) % std::size(themes)];
-}
-
-void dungeon(Scene& s, const std::string& theme) {
-  if (theme == "stone" || theme == "cave") {
-    corridor(s, theme == "cave" ? Wall::Cave : Wall::Stone,
-             theme == "cave" ? Rgb{110, 95, 80} : Rgb{120, 120, 130}, {90, 80, 70}, false);
-    torches(s, {255, 150, 60});
-  } else if (theme == "brick" || theme == "brick2") {
-    corridor(s, Wall::Brick, theme == "brick" ? Rgb{160, 90, 60} : Rgb{150, 50, 50},
-             {100, 80, 70}, false);
-    torches(s, theme == "brick" ? Rgb{255, 160, 70} : Rgb{255, 80, 60});
-  } else if (theme == "waterway" || theme == "waterway2") {
-    corridor(s, Wall::Stone, theme == "waterway" ? Rgb{90, 120, 130} : Rgb{60, 80, 90},
-             {80, 90, 95}, true);
-    fog(s, {90, 140, 160}, 220, 420, theme == "waterway" ? 0.2 : 0.35);
-  } else {
-    outdoor(s, theme);
-  }
-}
-
 void finish(Scene& s, double dim, double vig) {
   // Grain, so broad gradients read as paint rather than bands.
   Rng grain(0x6A41);
@@ -591,7 +408,7 @@ Bitmap renderBackground(const AssetSpec& asset) {
   } else if (n.starts_with("art0")) {
     interior(s, n);
   } else {
-    dungeon(s, dungeonTheme(n));
+    paintDungeon(s, n);
   }
   finish(s, dim, 0.55);
   return toBitmap(s.p);
