@@ -57,10 +57,13 @@ static_assert(kAngel == 57 && kSealedGateKey == 43 && kWind == 21);
 
 const std::string& playerName(const Game& g) { return g.my.name; }
 
-void footBoost(Game& g, int32_t u, std::string_view tag) {
+void footBoost(Game& g, int32_t u) {
   StatusPair& foot = statusesOf(g, kPlayerRow).foot;
   foot.count = satAdd(foot.count, kFootTurns);
   foot.strength = satAdd(foot.strength, u);
+}
+
+void sayFootBoost(Game& g, int32_t u, std::string_view tag) {
   const std::string line = "　" + std::to_string(kFootTurns) + "ﾀｰﾝの間、<足+" + std::to_string(u) + ">化";
   if (tag.empty()) addLog(g, line);
   else addLog(g, line, tag);
@@ -308,7 +311,9 @@ FamilyOutcome applyFamily(Game& g, int32_t id) {
       eat(g, c.value3);
       gainTpSaying(g, boosted, "　TPが " + std::to_string(boosted) + "回復", "green2");
       if (g.my.km_walked >= kFootFromKm) {
-        footBoost(g, m / 30 + 1 + (held(g, "雨避けシート") ? 1 : 0), "aqua3");
+        const int32_t u = m / 30 + 1 + (held(g, "雨避けシート") ? 1 : 0);
+        footBoost(g, u);
+        sayFootBoost(g, u, "aqua3");
       } else {
         addLog(g, "　30Km未満のため、<足>効果は付与されなかった");
       }
@@ -495,12 +500,15 @@ FamilyOutcome applyFamily(Game& g, int32_t id) {
       r.event = kEventSpring;
       showPicture(g, "mizu.bmp");
       break;
-    case kRucksack:
-      footBoost(g, m + (held(g, "雨避けシート") ? 1 : 0), "");
+    case kRucksack: {
+      const int32_t u = m + (held(g, "雨避けシート") ? 1 : 0);
+      footBoost(g, u);
       eat(g, 10);
       gainTpSaying(g, 10, "　TPが 10回復", "");
       playSound(g, "kaifuku.wav");
+      sayFootBoost(g, u, "");
       break;
+    }
     case kPickMedal: {
       r.event = 0;
       const int32_t medal = pickDungeonMedal(g);
