@@ -238,6 +238,15 @@ const std::vector<FamilyCase>& familyCases() {
          EXPECT_EQ(d.g().my.hp, 90);
          EXPECT_EQ(d.g().my.hunger, 70);
        }},
+      {"ghost shop door opens the shop; 戻る comes back", 287,
+       [](DungeonGame& d) { d.g().run.event = kEventGhostShop; },
+       {"幽霊猫『どれをお買い求めですかにゃ？』", "　（購入すると、今だけ効果します）"},
+       [](DungeonGame& d) {
+         EXPECT_EQ(d.g().shell.screenMode, smGhostShop);
+         EXPECT_EQ(d.g().run.event, 0);
+         leaveGhostShop(d.g());
+         EXPECT_EQ(d.g().shell.screenMode, smHand);
+       }},
       {"escape pod leaves with everything", kEscapePod, [](DungeonGame& d) { d.g().my.gold_g = 40; }, {},
        [](DungeonGame& d) {
          EXPECT_FALSE(d.g().run.active);
@@ -398,6 +407,17 @@ TEST(PlayHandCard, EscapePodAsksFirst) {
       EXPECT_TRUE(says(d.lines(), "....何故か、このカードの効果が発動しない....!!"));
     }
   }
+}
+
+// The draw after a play finds the D.Book empty: the run ends as a death.
+TEST(PlayHandCard, ExhaustedBookEndsTheRun) {
+  DungeonGame d;
+  Game& g = d.g();
+  d.hand({1, 1});
+  g.books.dBook = TBook{};
+  playHandCard(g, 0);
+  EXPECT_TRUE(g.run.ended);
+  EXPECT_EQ(g.shell.screenMode, smReturnOnly);
 }
 
 TEST(PlayToolCard, UsesThePromptsCardAndClearsTheRow) {
