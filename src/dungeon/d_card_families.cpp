@@ -69,9 +69,9 @@ void sayFootBoost(Game& g, int32_t u, std::string_view tag) {
   else addLog(g, line, tag);
 }
 
-void maybeImmortalWater(Game& g, int32_t injuryAbove, int32_t chance, int32_t ownedBelow) {
-  if (g.my.injury > injuryAbove && Random(g, chance) == 0 && immortalWaterOwned(g) < ownedBelow)
-    gain_one(g, kImmortalWater);
+// The water cards: a badly injured player sometimes draws up "不死の水" with them.
+void maybeImmortalWater(Game& g) {
+  if (g.my.injury > 49 && Random(g, 3) == 0 && immortalWaterOwned(g) < 3) gain_one(g, kImmortalWater);
 }
 
 bool recycleTimes(Game& g, int32_t n) {
@@ -274,7 +274,7 @@ FamilyOutcome applyFamily(Game& g, int32_t id) {
         move(g, far);
       }
       crossQuestCount(g, 1, 3);
-      maybeImmortalWater(g, 49, 3, 3);
+      maybeImmortalWater(g);
       break;
     }
     case kBoots:
@@ -330,7 +330,7 @@ FamilyOutcome applyFamily(Game& g, int32_t id) {
         playSound(g, "rare.wav");
         gain_one(g, r.def.trap_prize);
       }
-      maybeImmortalWater(g, 69, 10, 2);
+      if (Random(g, 10) == 0 && g.my.injury > 69 && immortalWaterOwned(g) < 2) gain_one(g, kImmortalWater);
       crossQuestCount(g, 5, 4);
       break;
     case kEscape: escape(g); break;
@@ -473,7 +473,7 @@ FamilyOutcome applyFamily(Game& g, int32_t id) {
       heal(g, spiritBlessing(g, m));
       const int32_t times = n + (held(g, "聖天水") ? 1 : 0) + (held(g, "雨避けシート") ? 1 : 0);
       if (recycleTimes(g, times)) playSound(g, "card.wav");
-      maybeImmortalWater(g, 49, 3, 3);
+      maybeImmortalWater(g);
       break;
     }
     case kEquipmentKey: {

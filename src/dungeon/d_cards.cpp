@@ -19,6 +19,7 @@
 #include "dungeon/d_card_effects.h"
 #include "dungeon/exit.h"
 #include "dungeon/run.h"
+#include "dungeon/track.h"
 #include "game.h"
 #include "menu/menu.h"
 #include "menu/rows.h"
@@ -174,18 +175,17 @@ void playToolCard(Game& g) {
   if (c <= 0 || card(g, c).name.empty()) return;
   if (!canPay(g, c)) return;
   useCard(g, c);
-  tmenu& e = g.menu.menuTable[kRowToolPrompt];
-  e.caption.clear();
-  e.placed = 0;
-  e.enabled = 0;
-  e.hintOnly = 1;
+  clearToolPrompt(g);
 }
 
 bool recycleOneCard(Game& g) { return recycle_one(g); }
 
 void openDungeonMenu(Game& g) {
   const int32_t row = g.menu.hoveredRow;
-  g.run.selectedSlot = row >= kRowHandFirst && row <= kRowHandLast ? row - kRowHandFirst : -1;
+  const int32_t slot = row >= kRowHandFirst && row <= kRowHandLast ? row - kRowHandFirst : -1;
+  g.run.selectedSlot = slot;
+  // The discard row names the card it would throw away; none when no card was pointed at.
+  g.menu.menuTable[g.run.inBattle ? kRowBattleDiscard : kRowDungeonDiscard].param = handCard(g, slot);
   switchScreen(g, g.run.inBattle ? smBattleMenu : smDungeonMenu);
 }
 

@@ -449,9 +449,12 @@ TEST(DungeonMenu, RemembersTheHoveredSlot) {
   for (const Case& c : cases) {
     DungeonGame d;
     setInBattle(d.g(), c.battle ? 1 : 0);
+    d.hand({1, 1, 1, 1});
     d.g().menu.hoveredRow = c.hovered;
     openDungeonMenu(d.g());
     EXPECT_EQ(d.g().run.selectedSlot, c.slot);
+    const int32_t discardRow = c.battle ? kRowBattleDiscard : kRowDungeonDiscard;
+    EXPECT_EQ(d.g().menu.menuTable[discardRow].param, c.slot >= 0 ? 1 : 0);
     EXPECT_EQ(d.g().shell.screenMode, c.screen);
   }
 }
