@@ -74,7 +74,7 @@ void chestGateKeyOrFood(Game& g) {
     eat(g, Random(g, 5) + 8);
     treasureHunterBonus(g);
   } else {
-    gain_one(g, kImmortalWater);
+    gain_one(g, kCardImmortalWater);
   }
 }
 
@@ -115,7 +115,7 @@ bool decodingReward(Game& g, int32_t roll) {
         case 2: heal(g, 2 * diff + 2); break;
         default: eat(g, Random(g, 15) + 5); break;
       }
-      if (g.my.injury > 89 && immortalWaterOwned(g) < 2) gain_one(g, kImmortalWater);
+      if (g.my.injury > 89 && immortalWaterOwned(g) < 2) gain_one(g, kCardImmortalWater);
       return false;
     }
     case 2:
@@ -212,7 +212,7 @@ void openChest(Game& g, const titem& c) {
             addLog(g, "　丸薬が入っていたのですぐに服用した", "aqua2");
             heal(g, max_hp(g) / 20 + 1);
           } else {
-            gain_one(g, kImmortalWater);
+            gain_one(g, kCardImmortalWater);
           }
       }
       break;
@@ -244,7 +244,7 @@ void openIronChest(Game& g) {
     default:
       addLog(g, "　非常食が入っていた");
       eat(g, Random(g, 5) + 10);
-      if (g.my.injury > 89 && immortalWaterOwned(g) == 0) gain_one(g, kImmortalWater);
+      if (g.my.injury > 89 && immortalWaterOwned(g) == 0) gain_one(g, kCardImmortalWater);
   }
   crossQuestCount(g, 9, 6);
 }

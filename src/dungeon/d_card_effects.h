@@ -13,9 +13,6 @@ struct titem;
 
 namespace dcard {
 
-// Card ids the families name.
-constexpr int32_t kImmortalWater = 6990;
-
 // A card is held while at least one copy is in a book.
 bool held(const Game& g, std::string_view name);
 int32_t copiesHeld(const Game& g, std::string_view name);

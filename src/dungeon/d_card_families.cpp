@@ -71,7 +71,7 @@ void sayFootBoost(Game& g, int32_t u, std::string_view tag) {
 
 // The water cards: a badly injured player sometimes draws up "不死の水" with them.
 void maybeImmortalWater(Game& g) {
-  if (g.my.injury > 49 && Random(g, 3) == 0 && immortalWaterOwned(g) < 3) gain_one(g, kImmortalWater);
+  if (g.my.injury > 49 && Random(g, 3) == 0 && immortalWaterOwned(g) < 3) gain_one(g, kCardImmortalWater);
 }
 
 bool recycleTimes(Game& g, int32_t n) {
@@ -233,11 +233,11 @@ void eatMeat(Game& g) {
 void drawImmortalWater(Game& g) {
   g.run.event = 0;
   playSound(g, "water.wav");
-  gain_one(g, kImmortalWater);
-  if (medal_count(g, kMedalWaterA) > 0 && Random(g, 2) == 0) gain_one(g, kImmortalWater);
-  if (medal_count(g, kMedalWaterB) > 0) gain_one(g, kImmortalWater);
+  gain_one(g, kCardImmortalWater);
+  if (medal_count(g, kMedalWaterA) > 0 && Random(g, 2) == 0) gain_one(g, kCardImmortalWater);
+  if (medal_count(g, kMedalWaterB) > 0) gain_one(g, kCardImmortalWater);
   const int32_t d = g.run.dungeon;
-  if ((d == 6 || d == 11 || d == 12) && Random(g, 2) == 0) gain_one(g, kImmortalWater);
+  if ((d == 6 || d == 11 || d == 12) && Random(g, 2) == 0) gain_one(g, kCardImmortalWater);
 }
 
 void angel(Game& g) {
@@ -330,7 +330,7 @@ FamilyOutcome applyFamily(Game& g, int32_t id) {
         playSound(g, "rare.wav");
         gain_one(g, r.def.trap_prize);
       }
-      if (Random(g, 10) == 0 && g.my.injury > 69 && immortalWaterOwned(g) < 2) gain_one(g, kImmortalWater);
+      if (Random(g, 10) == 0 && g.my.injury > 69 && immortalWaterOwned(g) < 2) gain_one(g, kCardImmortalWater);
       crossQuestCount(g, 5, 4);
       break;
     case kEscape: escape(g); break;

@@ -33,7 +33,7 @@ int32_t percentBoost(const Game& g, int32_t id, int32_t m) {
 
 bool held(const Game& g, std::string_view name) { return book_count_of(g, name) >= 1; }
 int32_t copiesHeld(const Game& g, std::string_view name) { return book_count_of(g, name); }
-int32_t immortalWaterOwned(const Game& g) { return g.my.owned[size_t(kImmortalWater)]; }
+int32_t immortalWaterOwned(const Game& g) { return g.my.owned[size_t(kCardImmortalWater)]; }
 int32_t difficulty(const Game& g) { return runDifficulty(g); }
 
 void move(Game& g, int32_t n, bool grayBlue) {
