@@ -7,9 +7,10 @@ namespace vq {
 
 namespace {
 
-// Whether the routines behind each group exist yet. D-card use (the dungeon) and the battle
-// card actions turn theirs on when they land.
-constexpr bool kDCardFamiliesBuilt = false;
+// Whether the routines behind each group exist yet. Every D-card family is played by the
+// dungeon (13 and 14, the building kits, by its menu); the battle card actions turn theirs
+// on when they land.
+constexpr bool kDCardFamiliesBuilt = true;
 constexpr bool kBattleActionsBuilt = false;
 
 // Battle actions the battle resolves, grouped as the card table uses them.
