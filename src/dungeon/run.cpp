@@ -110,7 +110,9 @@ bool endBrokenRun(Game& g) {
   std::string why;
   if (!dungeonExists(r.dungeon)) {
     why = "存在しないダンジョン(" + std::to_string(r.dungeon) + ")";
-  } else if (r.def.length < 1 || g.my.km_walked < 0 || g.my.km_walked > r.def.length) {
+  } else if (r.def.length < 1 || g.my.km_walked < 0) {
+    // Past the end is no fault: moves that start no event step may carry the player beyond
+    // the boss's kilometre, and the next walking card meets the boss node from there.
     why = "現在地(" + std::to_string(g.my.km_walked) + "km)がダンジョンの外";
   } else if (g.books.dBook.count == 0 && hand_count(g, kBookD) == 0) {
     why = "Ｄ.ブックが空";

@@ -137,7 +137,7 @@ TEST(DungeonRun, AnImpossibleRunEndsSafely) {
     const char* why;
   } cases[] = {
       {"unknown dungeon", [](Game& g) { g.run.dungeon = 77; }, "存在しないダンジョン(77)"},
-      {"past the end", [](Game& g) { g.my.km_walked = g.run.def.length + 5; }, "がダンジョンの外"},
+      {"a track of no length", [](Game& g) { g.run.def.length = 0; }, "がダンジョンの外"},
       {"below the entrance", [](Game& g) { g.my.km_walked = -3; }, "がダンジョンの外"},
       {"empty D.Book",
        [](Game& g) {
@@ -161,6 +161,10 @@ TEST(DungeonRun, AnImpossibleRunEndsSafely) {
     EXPECT_EQ(g.my.yen, 512) << "the bullion carried is cashed in, not lost";
     EXPECT_FALSE(endBrokenRun(g)) << "a run ends once";
   }
+  DungeonGame d;
+  enterDungeon(d.g(), 1);
+  d.g().my.km_walked = d.g().run.def.length + 3;
+  EXPECT_FALSE(endBrokenRun(d.g())) << "beyond the boss's kilometre the walk goes on to the boss node";
 }
 
 }  // namespace vq

@@ -64,6 +64,8 @@ TEST(TitleLine, OnlyInsideADungeon) {
   EXPECT_EQ(drawTitleLine(g, composed), 0);
   EXPECT_TRUE(allBlack(composed));
   g.run.dungeon = 1;
+  EXPECT_EQ(drawTitleLine(g, composed), 0) << "after the exit the last dungeon is kept, not shown";
+  g.run.active = 1;
   EXPECT_GT(drawTitleLine(g, composed), 13);
   EXPECT_FALSE(allBlack(composed));
 }

@@ -80,6 +80,7 @@ TEST_F(ShellTest, BonusShowsOnlyInADungeon) {
   addLogLine(g, "town", "green", 5, "");
   EXPECT_EQ(g.log.lines[0].bonus, 0);
   g.run.dungeon = 2;
+  g.run.active = 1;
   addLogLine(g, "dungeon", "green", 5, "");
   EXPECT_EQ(g.log.lines[0].bonus, 5);
 }
