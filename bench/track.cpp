@@ -59,10 +59,9 @@ struct TrackWalk {
 void BM_Advance(benchmark::State& state) {
   TrackWalk w;
   int32_t step = 0;
+  // Resetting the position is a few stores, cheaper than pausing the clock around it.
   for (auto _ : state) {
-    state.PauseTiming();
     w.resetPosition(step++);
-    state.ResumeTiming();
     vq::advance(*w.game);
     benchmark::DoNotOptimize(w.game->run.event);
   }

@@ -20,6 +20,7 @@ namespace {
 constexpr int32_t kPanelX = 400, kPanelY = 30;
 constexpr int32_t kPanelW = 400, kPanelH = 550;
 constexpr int32_t kLineStep = 17;
+constexpr int32_t kCardColumn = 44;  // right of the "鉄箱", "ﾄﾗｯﾌﾟ" and "解読" labels
 constexpr int32_t kHeadingMinWidth = 349;  // headings are filled with dashes to the panel's width
 constexpr Colour kPanelBack = 0x101018;
 constexpr Colour kPanelPen = 0x606070;
@@ -61,8 +62,8 @@ struct CardPanel {
   // dungeon's row take no line.
   void cardLine(int32_t id, std::string_view label = {}) {
     if (id <= 0 || !validCardId(id) || card(g, id).name.empty()) return;
-    int32_t x = kPanelX + 12;
-    if (!label.empty()) x = say(out.cg, x, y + 2, panelFont(8, kLabelColour), label) + 4;
+    if (!label.empty()) say(out.cg, kPanelX + 10, y + 2, panelFont(8, kLabelColour), label);
+    int32_t x = kPanelX + kCardColumn;
     const std::string frame = framePicture(g, id);
     if (!frame.empty()) draw(out.cg, x, y, cachedPicture(g, out.pictures, frame));
     x += 18;
