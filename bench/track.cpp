@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "catalog/catalog.h"
 #include "character/progress.h"
@@ -14,6 +15,7 @@
 #include "dungeon/events.h"
 #include "dungeon/track.h"
 #include "game.h"
+#include "platform/fs.h"
 #include "platform/headless_platform.h"
 
 namespace {
@@ -24,6 +26,9 @@ struct TrackWalk {
 
   TrackWalk() {
     vq::Game& g = *game;
+    // The generated pictures sit in the build folder, one level above the benchmark.
+    const char* build = std::getenv("VQ_BUILD_DIR");
+    g.programDir = build ? std::string(build) : vq::executableDir() + "/..";
     vq::seedRandom(g, 1);
     vq::build_catalog(g);
     g.my.name = "ベンチ";
