@@ -43,9 +43,11 @@ struct TrackWalk {
     g.my.clearCount[2] = 1;
     vq::setFlag(g, vq::kFlagShop, 1);
     vq::setFlag(g, vq::kFlagAltar, 1);
-    for (const char* name : {"EXレーダー", "加奈のゴーグル", "トレジャーレーダー", "ファントムシューズ"})
+    for (const char* name :
+         {"EXレーダー", "加奈のゴーグル", "トレジャーレーダー", "ファントムシューズ"})
       if (const int32_t id = vq::card_id_of(g, name); id > 0) g.my.book_count[size_t(id)] = 1;
-    for (int32_t tool : {279, 280, 281, 282, 283, 284, 285, 286, 287, 288, 289, 510, 520}) g.my.owned[size_t(tool)] = 1;
+    for (int32_t tool : {279, 280, 281, 282, 283, 284, 285, 286, 287, 288, 289, 510, 520})
+      g.my.owned[size_t(tool)] = 1;
   }
 
   void resetPosition(int32_t step) {

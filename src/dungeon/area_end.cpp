@@ -41,7 +41,8 @@ constexpr int32_t kExchangeKit = 601;
 }  // namespace
 
 void buildOrbList(const Game& g, MenuTable& rows) {
-  const std::vector<int32_t> ds = easiestFirst(g, 1 + kOrbPageStep * g.menu.dungeonListPage, kListRows);
+  const std::vector<int32_t> ds =
+      easiestFirst(g, 1 + kOrbPageStep * g.menu.dungeonListPage, kListRows);
   for (int32_t i = 0; i < kListRows; ++i) {
     const int32_t d = i < int32_t(ds.size()) ? ds[size_t(i)] : 0;
     tmenu& e = putRow(rows, kRowOrbFirst + i, smOrbList, d, "");
@@ -60,7 +61,9 @@ namespace {
 
 bool deeperOffered(const Game& g) {
   const int32_t d = g.run.dungeon;
-  if (d <= 0 || d >= kDungeonSlots || dungeonDeeperPath(g, d) <= 0 || clears(g, d) < kDeeperFromClears) return false;
+  if (d <= 0 || d >= kDungeonSlots || dungeonDeeperPath(g, d) <= 0 ||
+      clears(g, d) < kDeeperFromClears)
+    return false;
   switch (g.run.depth) {
     case 0: return true;
     case 1: return g.my.clears_depth1[size_t(d)] >= 4;
@@ -107,14 +110,18 @@ bool gateOpen(const Game& g) {
   const int32_t d = g.run.dungeon;
   if (d <= 0 || d >= kDungeonSlots || !g.run.gateAvailable || clears(g, d) < 1) return false;
   switch (g.my.gate_state[size_t(d)]) {
-    case 2: case 5: case 8: case 11: case 14: return true;
+    case 2:
+    case 5:
+    case 8:
+    case 11:
+    case 14: return true;
     default: return false;
   }
 }
 
 // The gates beyond the first: the line said when one appears and when it opens.
 struct GateStep {
-  int32_t hidden;     // the state before it appears
+  int32_t hidden;  // the state before it appears
   const char* appears;
   const char* opens;
 };
@@ -139,7 +146,8 @@ void gateBeaten(Game& g, int32_t& s) {
     addLog(g, "　なんと、【防御、精神、回避】がそれぞれ +1された！！", "pink");
   } else {
     const int32_t p = 10 * (deep_dungeons(g, 8) + deep_dungeons(g, 11) + deep_dungeons(g, 14));
-    addLog(g, "　なんと、【攻撃カードの基礎威力値の影響度】が上昇！→ +" + std::to_string(p) + "％", "pink");
+    addLog(g, "　なんと、【攻撃カードの基礎威力値の影響度】が上昇！→ +" + std::to_string(p) + "％",
+           "pink");
     if (beaten == 14) gain_card(g, kChaosGateCard, 1);
   }
 }
@@ -172,7 +180,8 @@ void buildAreaEndRows(const Game& g, MenuTable& rows) {
     }
   }
   const bool pods = g.my.book_count[kEscapePod] > 0 && g.my.book_count[kStardustPod] > 0;
-  tmenu& leave = putRow(rows, kRowAreaEndFirst + 3, smAreaEnd, kAreaLeave, pods ? "帰還する" : "リタイア");
+  tmenu& leave =
+      putRow(rows, kRowAreaEndFirst + 3, smAreaEnd, kAreaLeave, pods ? "帰還する" : "リタイア");
   if (g.run.sealedReturn) leave.caption.clear();
 }
 

@@ -29,10 +29,12 @@ namespace vq {
 
 namespace {
 
-constexpr int32_t kMedalHope = 4275;   // "シックの希望": hard battles and secret chests come sooner
+constexpr int32_t kMedalHope = 4275;  // "シックの希望": hard battles and secret chests come sooner
 constexpr int32_t kMedalHope2 = 4276;  // "シックの希望Ⅱ"
 
-void hurt(Game& g, int32_t n) { ChangeHp(g, kPlayerRow, -n); }
+void hurt(Game& g, int32_t n) {
+  ChangeHp(g, kPlayerRow, -n);
+}
 
 void halveMp(Game& g) {
   g.my.mp /= 2;
@@ -203,7 +205,8 @@ void battle(Game& g) {
 
 // Step E: one step before the boss, said once per game.
 void bossHint(Game& g) {
-  if (g.run.inBattle || g.my.km_walked + 1 != g.run.def.length || flag(g, kFlagBossHint) != 0) return;
+  if (g.run.inBattle || g.my.km_walked + 1 != g.run.def.length || flag(g, kFlagBossHint) != 0)
+    return;
   setFlag(g, kFlagBossHint, 1);
   addLog(g, "→あと１歩進むとボス戦です。", "hint", "hint.bmp");
 }
@@ -221,11 +224,17 @@ int32_t overrideSlot(int32_t cardId) {
 
 namespace track {
 
-bool owns(const Game& g, int32_t id) { return validCardId(id) && id > 0 && g.my.owned[size_t(id)] >= 1; }
+bool owns(const Game& g, int32_t id) {
+  return validCardId(id) && id > 0 && g.my.owned[size_t(id)] >= 1;
+}
 
-bool inBook(const Game& g, std::string_view name) { return book_count_of(g, name) >= 1; }
+bool inBook(const Game& g, std::string_view name) {
+  return book_count_of(g, name) >= 1;
+}
 
-bool medalSet(const Game& g, int32_t id) { return medal_count(g, id) > 0; }
+bool medalSet(const Game& g, int32_t id) {
+  return medal_count(g, id) > 0;
+}
 
 void meet(Game& g, int32_t event, std::string_view picture) {
   g.run.event = event;
@@ -250,11 +259,14 @@ void setMpCost(Game& g, int32_t cardId, int32_t cost) {
 
 }  // namespace track
 
-int32_t runDifficulty(const Game& g) { return g.run.def.difficulty; }
+int32_t runDifficulty(const Game& g) {
+  return g.run.def.difficulty;
+}
 
 int32_t runMpCost(const Game& g, int32_t cardId) {
   const int32_t slot = overrideSlot(cardId);
-  if (slot >= 0 && g.run.mpCostOverride[size_t(slot)] >= 0) return g.run.mpCostOverride[size_t(slot)];
+  if (slot >= 0 && g.run.mpCostOverride[size_t(slot)] >= 0)
+    return g.run.mpCostOverride[size_t(slot)];
   return card(g, cardId).mp_cost;
 }
 

@@ -50,14 +50,16 @@ int32_t ownedCopies(const Game& g, std::string_view name) {
   return id > 0 ? g.my.owned[size_t(id)] : 0;
 }
 
-void nothing(Game& g, const char* line = "....何もなかった") { addLog(g, line, "gray"); }
+void nothing(Game& g, const char* line = "....何もなかった") {
+  addLog(g, line, "gray");
+}
 
 void plainChest(Game& g) {
   addLog(g, "....宝箱だ！");
   meet(g, kEventChest, "trager1.bmp");
 }
 
-// A card of the dungeon that can still be found: it exists and fewer copies than its rarity are owned.
+// A card that can still be found: fewer copies than its rarity are owned.
 bool stillRare(const Game& g, int32_t id) {
   return id > 0 && validCardId(id) && g.my.owned[size_t(id)] < card(g, id).rarity;
 }
@@ -85,7 +87,8 @@ void chest(Game& g) {
   }
   const int32_t d = r.dungeon;
   const bool treasureFound = d > 0 && d < kDungeonSlots && g.my.treasure_count[size_t(d)] >= 1;
-  if (Random(g, w) == 0 && stillRare(g, def.atma) && treasureFound && g.my.level >= 150 && !r.sealedReturn) {
+  if (Random(g, w) == 0 && stillRare(g, def.atma) && treasureFound && g.my.level >= 150 &&
+      !r.sealedReturn) {
     addLog(g, "....こ、これは....アートマ宝の宝箱だ!!!!", "yellow");
     r.atmaChest = 1;
     meet(g, kEventTreasureChest, "trager9.bmp");
@@ -104,8 +107,10 @@ void chest(Game& g) {
   if (!owns(g, def.equipment)) {
     addLog(g, "...." + card(g, def.equipment).name + "だ！");
     meet(g, kEventKeyItem, "key.bmp");
-    if (owns(g, kKeyGetter)) showToolPrompt(g, kKeyGetter);
-    else addLog(g, "....「キーゲッター」があれば....", "gray");
+    if (owns(g, kKeyGetter))
+      showToolPrompt(g, kKeyGetter);
+    else
+      addLog(g, "....「キーゲッター」があれば....", "gray");
     return;
   }
   if (pickDungeonEquipment(g) != 0) {
@@ -170,7 +175,8 @@ void gust(Game& g, int32_t book, const char* which) {
   }
   const int32_t id = handOf(g, book).slots[0].card;
   discard(g, book, 0);
-  addLog(g, std::string("　→") + which + "1枚目のカード【" + card(g, id).name + "】が捨札へ移動してしまった");
+  addLog(g, std::string("　→") + which + "1枚目のカード【" + card(g, id).name +
+                "】が捨札へ移動してしまった");
 }
 
 void smallThing(Game& g) {
@@ -242,7 +248,8 @@ void oddSight(Game& g) {
   if (t == 0) {
     addLog(g, "....!?....ここは女の子のいやらしいお店じゃないか!!");
     addLog(g, "........と思ったが、幻覚だったようだ....この迷宮がそうさせるのか、それとも....");
-  } else if ((t <= 3 && inBook(g, "ファントムシューズ")) || (t == 4 && inBook(g, "トレジャーレーダー"))) {
+  } else if ((t <= 3 && inBook(g, "ファントムシューズ")) ||
+             (t == 4 && inBook(g, "トレジャーレーダー"))) {
     plainChest(g);
   }
 }
@@ -258,18 +265,23 @@ void find(Game& g) {
   const TDungeonRun& r = g.run;
   switch (Random(g, 9)) {
     case 0:
-      if (pickDungeonMedal(g) != 0) found(g, "....神メダルが落ちている!!....", kEventMedal, "medal.bmp", kMedalGetter);
-      else nothing(g);
+      if (pickDungeonMedal(g) != 0)
+        found(g, "....神メダルが落ちている!!....", kEventMedal, "medal.bmp", kMedalGetter);
+      else
+        nothing(g);
       break;
     case 1:
-      if (diff > 1 || owns(g, kCrystalTouch)) found(g, "....クリスタルだ!!....", kEventCrystal, "cry.bmp", kCrystalTouch);
-      else nothing(g, "....何もない");
+      if (diff > 1 || owns(g, kCrystalTouch))
+        found(g, "....クリスタルだ!!....", kEventCrystal, "cry.bmp", kCrystalTouch);
+      else
+        nothing(g, "....何もない");
       break;
     case 2:
       // The flower grows only for a player who has been shown the altar.
       if ((diff > 3 || owns(g, kFlowerPicker)) && flag(g, kFlagAltar) >= 1)
         found(g, "....アークフラワーだ!!....", kEventArkFlower, "flower.bmp", kFlowerPicker);
-      else nothing(g);
+      else
+        nothing(g);
       break;
     case 3:
       if (diff > 7 || owns(g, track::kSpellCard)) {
@@ -280,7 +292,8 @@ void find(Game& g) {
     case 4:
       if (!((diff < 6 && !owns(g, track::kTeleportCard)) || r.sealedReturn)) {
         track::setMpCost(g, track::kTeleportCard, max_mp(g) / 10 + diff);
-        found(g, "....脱出テレポーターだ!!....", kEventTeleporter, "mahoujin2.bmp", track::kTeleportCard);
+        found(g, "....脱出テレポーターだ!!....", kEventTeleporter, "mahoujin2.bmp",
+              track::kTeleportCard);
       }
       break;
     case 5:
@@ -294,12 +307,15 @@ void find(Game& g) {
         found(g, "....こ、これは不死の水だ!!....", kEventImmortalWater, "water.bmp", kWaterDipper);
       break;
     case 7:
-      if (g.my.level >= kGhostShopLevel) found(g, "....幽霊ショップだ!!....", kEventGhostShop, "door2.bmp", kDoorOpener);
+      if (g.my.level >= kGhostShopLevel)
+        found(g, "....幽霊ショップだ!!....", kEventGhostShop, "door2.bmp", kDoorOpener);
       break;
     default:
       if (clears(g, kMeatDungeon) > 0) {
-        if (Random(g, 2) == 0) found(g, "....色のおかしな肉だ....", kEventOddMeat, "niku2.bmp", kMeatEater);
-        else found(g, "....新鮮な肉だ！！", kEventFreshMeat, "niku.bmp", kMeatEater);
+        if (Random(g, 2) == 0)
+          found(g, "....色のおかしな肉だ....", kEventOddMeat, "niku2.bmp", kMeatEater);
+        else
+          found(g, "....新鮮な肉だ！！", kEventFreshMeat, "niku.bmp", kMeatEater);
       }
       break;
   }
@@ -314,7 +330,8 @@ int32_t pick(Game& g, Wanted wanted) {
   for (int32_t t = 1; t <= kPickTries; ++t) {
     const int32_t id = Random(g, kCardCount);
     const titem& c = g.catalog.cards[size_t(id)];
-    if ((c.found_in == d || c.found_in == 0) && c.grade <= grade && wanted(c, g.my.owned[size_t(id)]))
+    if ((c.found_in == d || c.found_in == 0) && c.grade <= grade &&
+        wanted(c, g.my.owned[size_t(id)]))
       return t > kLastLuckyTry ? 0 : id;
   }
   return 0;
@@ -323,11 +340,13 @@ int32_t pick(Game& g, Wanted wanted) {
 }  // namespace
 
 int32_t pickDungeonMedal(Game& g) {
-  return pick(g, [](const titem& c, int32_t owned) { return c.kind == kKindMedal && owned < c.rarity; });
+  return pick(
+      g, [](const titem& c, int32_t owned) { return c.kind == kKindMedal && owned < c.rarity; });
 }
 
 int32_t pickDungeonEquipment(Game& g) {
-  return pick(g, [](const titem& c, int32_t owned) { return c.kind == kKindEquipment && owned == 0; });
+  return pick(g,
+              [](const titem& c, int32_t owned) { return c.kind == kKindEquipment && owned == 0; });
 }
 
 namespace track {

@@ -93,6 +93,7 @@ TEST(Track, EachRollMeetsItsEvent) {
     const char* line;
   };
   const auto none = [](Game&) {};
+  // clang-format off: one row per line reads better than the formatter's one field per line
   const std::vector<Case> cases = {
       {"spring", 1, none, {kNoBattle, {20, 0, 0}, {5, 0, 3}}, kEventSpring, "....回復の泉だ！"},
       {"camp", 2, none, {kNoBattle, {20, 0, 0}, {5, 4, 4}}, kEventCamp, "....キャンプだ！"},
@@ -129,6 +130,7 @@ TEST(Track, EachRollMeetsItsEvent) {
        "....!?....ここは女の子のいやらしいお店じゃないか!!"},
       {"the empty half", 1, none, {kNoBattle, {20, 10, 19}}, kEventNothing, ""},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Walk w(c.dungeon);
