@@ -23,5 +23,8 @@ void acceptExtraEnemy(Game& g);
 void declineExtraEnemy(Game& g);
 // Arrival at the end of the track: the boss node's question.
 void reachAreaEnd(Game& g);
+// The cosmic gate's step at a dungeon clear: it appears, counts down a clear, opens, or (when
+// the clear was its battle) is beaten and gives its reward. One step per clear.
+void cosmicGateOnClear(Game& g);
 
 }  // namespace vq

@@ -5,8 +5,8 @@ namespace vq {
 struct Game;
 struct FrameTarget;
 
-// Stub until the dungeon collection list arrives: the card collection of the dungeon the
-// catalogue shows (screen smCatalogueDungeon).
-inline void drawCollectionList(const Game&, FrameTarget&) {}
+// The card collection of the dungeon the catalogue shows (screen smCatalogueDungeon): the
+// cards its chests, traps and ciphers give, then its boss, extra enemy and special battle.
+void drawCollectionList(const Game& g, FrameTarget& out);
 
 }  // namespace vq

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "dungeon/dungeon_table.h"
@@ -36,6 +37,9 @@ struct TDungeonRun {
   int32_t selectedSlot = -1;  // the hand slot the dungeon menu acts on; −1 none
   // The blood stain's bullion, per dungeon, until it is walked over again.
   DungeonCounts recoverable{};
+  // The MP costs that strata, magic circles and teleporters set for cards 520, 283 and 284
+  // (track.h: runMpCost); −1 keeps the card's own cost.
+  std::array<int32_t, 3> mpCostOverride{-1, -1, -1};
 };
 
 // The run reset made on "スタート" and on entering a dungeon.

@@ -16,5 +16,8 @@ int32_t pickDungeonMedal(Game& g);
 int32_t pickDungeonEquipment(Game& g);
 // The run's difficulty (deeper levels and atma chests raise it).
 int32_t runDifficulty(const Game& g);
+// The MP a D-card costs on this run: the pick (520), the magic circle's spell (283) and the
+// teleporter (284) cost what the event that offered them set; every other card its own cost.
+int32_t runMpCost(const Game& g, int32_t cardId);
 
 }  // namespace vq

@@ -46,6 +46,7 @@ constexpr int32_t kStyleSpecial = 1;
 constexpr int32_t kStyleQuest = 2;
 constexpr int32_t kStylePriced = 3;
 constexpr int32_t kStyleSpSlot = 4;
+constexpr int32_t kStyleChaos = 5;  // the chaos gate of the boss node
 
 // The command table and the state of the rows on the current screen.
 struct MenuState {

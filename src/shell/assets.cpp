@@ -1,6 +1,7 @@
 #include "shell/assets.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "character/stats.h"
 #include "game.h"
@@ -155,10 +156,20 @@ void showEventPicture(Game& g, std::string_view name, int32_t kind) {
   }
   a.eventPhase = kEventOpening;
   a.eventKind = kind;
-  if (std::optional<Bitmap> b = loadPicture(g, name)) {
-    g.shell.layers[kLayerEventPicture] = std::move(*b);
-    g.shell.layers[kLayerEventPicture].transparent = false;
+  if (a.eventShown == name) return;  // already in its layer
+  auto it = a.eventPictures.find(name);
+  if (it == a.eventPictures.end()) {
+    std::optional<Bitmap> b = loadPicture(g, name);
+    if (!b) return;  // the old picture stays
+    b->transparent = false;
+    it = a.eventPictures.emplace(std::string(name), std::move(*b)).first;
   }
+  // Pictures move between the cache and the layer instead of being copied.
+  Bitmap& layer = g.shell.layers[kLayerEventPicture];
+  if (auto shown = a.eventPictures.find(a.eventShown); shown != a.eventPictures.end())
+    std::swap(shown->second, layer);
+  std::swap(layer, it->second);
+  a.eventShown = std::string(name);
 }
 
 void stepEventPicture(Game& g) {
@@ -248,6 +259,8 @@ void soundTick(Game& g) {
 void freeAssets(Game& g) {
   clearCache(g.assets.pictures);
   clearCache(g.assets.thumbnails);
+  g.assets.eventPictures.clear();
+  g.assets.eventShown.clear();
 }
 
 }  // namespace vq

@@ -48,6 +48,10 @@ struct AssetState {
   int32_t eventPhase = kEventNone;
   int32_t eventSize = 0;
   int32_t eventKind = kEventSquare;
+  // Event pictures as loaded: a walk meets the same few dozen again and again. The one shown
+  // lives in its layer (`eventShown` names it) and goes back here when another replaces it.
+  std::unordered_map<std::string, Bitmap, PictureCache::Hash, std::equal_to<>> eventPictures;
+  std::string eventShown;
 
   std::string lastSound;  // the wave started in this tick: not started twice
   int32_t lastSoundTicks = 0;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "shell/assets.h"
+#include "shell/layers.h"
 #include "shell_fixture.h"
 
 namespace vq::test {
@@ -142,6 +143,24 @@ TEST_F(ShellTest, EventPictureOpensAndFalls) {
   EXPECT_EQ(g.assets.eventPhase, kEventFalling);
   for (int i = 0; i < 20 && g.assets.eventPhase != kEventNone; ++i) stepEventPicture(g);
   EXPECT_EQ(g.assets.eventPhase, kEventNone);
+}
+
+// Event pictures are read once: the walk goes back and forth between a few of them, and a
+// missing one leaves the picture shown.
+TEST_F(ShellTest, EventPicturesAreReadOnceAndTakeTurns) {
+  formCreate(g);
+  writePicture("mizu.bmp", solid(50, 50, 0x2040C0));
+  writePicture("toge.bmp", solid(50, 50, 0xC04020));
+  const Bitmap& layer = g.shell.layers[kLayerEventPicture];
+  showEventPicture(g, "mizu.bmp", kEventSquare);
+  showEventPicture(g, "toge.bmp", kEventSquare);
+  writePicture("mizu.bmp", solid(50, 50, 0x000000));  // not read again
+  showEventPicture(g, "mizu.bmp", kEventSquare);
+  EXPECT_EQ(layer.at(10, 10), 0x2040C0u);
+  showEventPicture(g, "toge.bmp", kEventSquare);
+  EXPECT_EQ(layer.at(10, 10), 0xC04020u);
+  showEventPicture(g, "gone.bmp", kEventSquare);
+  EXPECT_EQ(layer.at(10, 10), 0xC04020u);
 }
 
 // One sound starts at most once per tick; a missing one is tried and the game goes on.
