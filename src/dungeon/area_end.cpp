@@ -344,8 +344,6 @@ void declineExtraEnemy(Game& g) {
 }
 
 void reachAreaEnd(Game& g) {
-  // A walk never carries the player past the boss.
-  g.my.km_walked = std::min(g.my.km_walked, g.run.def.length);
   addLog(g, "【!】最終地点に到達、このエリアのボスに挑みますか？");
   addLog(g, "　（帰還では、デッキに「脱出ポッド」があれば金塊を全て持ち帰れます）", "gray");
   switchScreen(g, smAreaEnd);

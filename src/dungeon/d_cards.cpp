@@ -47,7 +47,7 @@ int32_t handCard(const Game& g, int32_t slot) {
 // The card's MP cost. The track raises it for a few action cards (the pick at strata, the
 // spell at a magic circle, the teleporter) while their event is met; that override is read
 // here once the track provides it.
-int32_t mpCost(const Game& g, int32_t c) { return card(g, c).mp_cost; }
+int32_t mpCost(const Game& g, int32_t c) { return runMpCost(g, c); }
 
 // The MP and TP checks of a hand card and of the tool prompt; false (with the reason) when
 // the player cannot pay.
@@ -155,7 +155,7 @@ void playHandCard(Game& g, int32_t slot) {
 
   const std::string name = item.name;
   const dcard::FamilyOutcome out = useCard(g, c);
-  if (g.my.card_art == 1) addEffect(g, (slot % 4) * 200, (slot / 4) * 100 + 400, fxCaption, name);
+  if (g.my.card_art == 1) addEffect(g, (slot % 4) * 200 + 100, (slot / 4) * 100 + 400, fxCaption, name);
 
   disarmDoubleClick(g);
   if (g.run.ended || !g.run.active) return;

@@ -51,7 +51,7 @@ void discardDCard(Game& g, int32_t slot, bool byDoubleClick) {
   if (dcard::held(g, "星屑のヤムヤム")) cost -= kYamyamSaving;
   eat(g, -cost);
   if (statusesOf(g, kPlayerRow).discard_hurts > 0) dcard::hurt(g, max_hp(g) / 10);
-  if (g.my.card_art == 1) addEffect(g, (slot % 4) * 200, (slot / 4) * 100 + 400, fxCaption, name);
+  if (g.my.card_art == 1) addEffect(g, (slot % 4) * 200 + 100, (slot / 4) * 100 + 400, fxCaption, name);
   discard(g, kBookD, slot);
   dcard::drawOne(g);
   if (g.books.dBookExhausted && !g.run.ended) {

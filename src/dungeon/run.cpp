@@ -44,6 +44,7 @@ void resetRunState(Game& g) {
   r.atmaChest = 0;
   r.ended = 0;
   r.openingHandDealt = 0;
+  r.mpCostOverride = {-1, -1, -1};  // the costs a find set hold for one run
   g.books.play.sealed = 0;
   g.books.dBookExhausted = 0;
   resetPlayerFighter(g);

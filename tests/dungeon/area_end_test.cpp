@@ -164,9 +164,9 @@ TEST(AreaEnd, GoingDeeperDoublesTheTrackAndThenHardens) {
 TEST(AreaEnd, ArrivalAsksAndTheExtraEnemyCanBeDeclined) {
   Node n(1);
   Game& g = n.g();
-  g.my.km_walked = 23;  // a long last stride stops at the boss
+  g.my.km_walked = 23;  // a long last stride past the boss's kilometre still meets the boss
   reachAreaEnd(g);
-  EXPECT_EQ(g.my.km_walked, g.run.def.length);
+  EXPECT_EQ(g.my.km_walked, 23);
   EXPECT_EQ(g.shell.screenMode, smAreaEnd);
   EXPECT_TRUE(n.said("【!】最終地点に到達、このエリアのボスに挑みますか？"));
 
