@@ -306,25 +306,9 @@ void buildExchangePost(Game& g) {
 
 void startOrbBattle(Game& g, int32_t d) {
   if (!dungeonExists(d) || g.my.orbs_held[size_t(d)] < 1) return;
-  clearScreenCommands(g);
-  resetRunState(g);
-  TDungeonRun& r = g.run;
-  r.dungeon = d;
-  r.active = 1;
-  g.my.km_walked = 0;
-  clearLog(g);
-  r.runScore = 0;
-  r.startTime = nowMs(g);
-  playSound(g, "try.wav");
-  r.def = dungeonDef(d);
-  g.books.play.difficulty = r.def.difficulty;
-  if (!r.def.picture.empty()) loadBackground(g, r.def.picture);
-  setInBattle(g, 0);
-  clear_hand(g, kBookD);
-  clear_hand(g, kBookBattle);
-  build_book(g, kBookD);
-  build_book(g, kBookBattle);
-  draw_to_eight(g, kBookD, 0);
+  beginTrip(g, d);
+  dealTripBooks(g, false);
+  const TDungeonRun& r = g.run;
   int32_t& orbs = g.my.orbs_held[size_t(d)];
   --orbs;
   addLog(g, "　『" + r.def.name + "の宝珠』が砕け散った(残 " + std::to_string(orbs) + ")");

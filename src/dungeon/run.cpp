@@ -58,22 +58,43 @@ void setInBattle(Game& g, int32_t on) {
   g.books.play.inBattle = on;
 }
 
+void beginTrip(Game& g, int32_t d) {
+  clearScreenCommands(g);
+  resetRunState(g);
+  TDungeonRun& r = g.run;
+  r.dungeon = d;
+  r.active = 1;
+  g.my.km_walked = 0;
+  clearLog(g);
+}
+
+void dealTripBooks(Game& g, bool showName) {
+  TDungeonRun& r = g.run;
+  r.runScore = 0;
+  r.startTime = nowMs(g);
+  playSound(g, "try.wav");
+  r.def = dungeonDef(r.dungeon);
+  g.books.play.difficulty = r.def.difficulty;
+  if (!r.def.picture.empty()) loadBackground(g, r.def.picture);
+  if (showName) addEffect(g, 400, 180, fxBigText, r.def.name);
+  setInBattle(g, 0);
+  clear_hand(g, kBookD);
+  clear_hand(g, kBookBattle);
+  build_book(g, kBookD);
+  build_book(g, kBookBattle);
+  draw_to_eight(g, kBookD, 0);
+}
+
 void enterDungeon(Game& g, int32_t d) {
   if (!dungeonExists(d)) {
     addLog(g, "そのダンジョンは存在しません", "gray");
     return;
   }
   playMusic(g, "not");
-  clearScreenCommands(g);
-  resetRunState(g);
-
-  TDungeonRun& r = g.run;
-  r.dungeon = d;
-  r.active = 1;
-  g.my.km_walked = 0;
-  clearLog(g);
+  beginTrip(g, d);
   addLog(g, dungeonDef(d).name + "に入りました");
 
+  TDungeonRun& r = g.run;
   r.gateAvailable = hasGateBoss(d) ? 1 : 0;
   if (!r.gateAvailable) g.my.gate_state[size_t(d)] = 0;
 
@@ -81,21 +102,7 @@ void enterDungeon(Game& g, int32_t d) {
   for (int32_t& mark : g.my.gain_mark)
     if (mark > 0) --mark;
 
-  r.runScore = 0;
-  r.startTime = nowMs(g);
-  playSound(g, "try.wav");
-
-  r.def = dungeonDef(d);
-  g.books.play.difficulty = r.def.difficulty;
-  if (!r.def.picture.empty()) loadBackground(g, r.def.picture);
-  addEffect(g, 400, 180, fxBigText, r.def.name);
-
-  setInBattle(g, 0);
-  clear_hand(g, kBookD);
-  clear_hand(g, kBookBattle);
-  build_book(g, kBookD);
-  build_book(g, kBookBattle);
-  draw_to_eight(g, kBookD, 0);
+  dealTripBooks(g, true);
   saveBackupByChance(g, kEntryBackup);
 
   switchScreen(g, smHand);

@@ -46,6 +46,10 @@ struct TDungeonRun {
 void resetRunState(Game& g);
 // Enters dungeon d (1 … 99) from the dungeon list.
 void enterDungeon(Game& g, int32_t d);
+// The two halves every trip starts with (the dungeon list's entry and the orb battle): the
+// reset at the entrance of dungeon d, then its row, its background and the dealt books.
+void beginTrip(Game& g, int32_t d);
+void dealTripBooks(Game& g, bool showName);
 // A trip is under way: gains are bullion, draws happen, the walk can go on.
 bool inDungeon(const Game& g);
 // The exit of every trip: the distance counted, the bullion cashed in, back to town.
