@@ -1,15 +1,20 @@
 #pragma once
+// The two clocks of a battle: the turn meters every 200 ms, and the cast gauges.
 #include <cstdint>
 
 namespace vq {
 
 struct Game;
 
-// Stubs until the battle clock arrives: it will say whether a battle runs, own the player's
-// cast gauge and step the turn meters and cast gauges every 200 ms.
-inline bool battleOn(const Game&) { return false; }
-inline int32_t playerCastGauge(const Game&) { return 0; }
-inline void cancelPlayerCast(Game&) {}
-inline void battleClockTick(Game&) {}
+bool battleOn(const Game& g);
+int32_t playerCastGauge(const Game& g);
+// The right click's "詠唱をキャンセル": the player's cast is dropped.
+void cancelPlayerCast(Game& g);
+// Once a main tick: the cast gauges (and every 200 ms the turns).
+void battleClockTick(Game& g);
+void GaugeTick(Game& g);
+void TurnTick(Game& g);
+void StartPlayerCast(Game& g, int32_t card, int32_t target);
+void StartEnemyCast(Game& g, int32_t slot, int32_t card, int32_t target);
 
 }  // namespace vq
