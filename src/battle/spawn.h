@@ -14,6 +14,9 @@ int32_t PickRandomLivingEnemy(Game& g);
 // mode ≥ 0: a random encounter of the current dungeon (1: a chest that bites); −1: the slots
 // are already filled by a special battle and only the finishing steps run.
 void SpawnEncounter(Game& g, int32_t mode);
+// The rare enemies' chances, tried in their order after the drawn enemies (step of
+// SpawnEncounter; each needs a free slot among the first eight).
+void SpawnRareEnemies(Game& g);
 // The special battles of dungeon d; false (and nothing started) when d has no such row.
 bool StartBossBattle(Game& g, int32_t d);
 bool StartExBattle(Game& g, int32_t d);

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "catalog/catalog.h"
+#include "battle/enemy_catalog.h"
 #include "dungeon/dungeon_table.h"
 
 namespace vq {
@@ -106,31 +107,6 @@ constexpr std::array kMusic = {
 
 // --- Names the content tables give --------------------------------------------------------
 
-// Pictures of the enemy catalog and the special-battle tables. Until the enemy catalog is
-// built in battle/, its picture column is mirrored here.
-constexpr std::array kEnemySprites = {
-    "unit0.bmp",   "unit1.bmp",    "leaf.bmp",      "unit100.bmp", "unit2.bmp",   "unit101.bmp",
-    "unit3.bmp",   "crown.bmp",    "unit4.bmp",     "unit102.bmp", "unit5.bmp",   "unit5e.bmp",
-    "e_5.bmp",     "unit6.bmp",    "unit106.bmp",   "unit122.bmp", "unit7.bmp",   "unit118.bmp",
-    "unit10.bmp",  "unit105.bmp",  "unit17.bmp",    "unit103.bmp", "unit111.bmp", "unit112.bmp",
-    "unit18.bmp",  "unit109.bmp",  "unit114.bmp",   "unit16.bmp",  "e_1g.bmp",    "unit69.bmp",
-    "unit24.bmp",  "unit80.bmp",   "unit51.bmp",    "unit64.bmp",  "unit65.bmp",  "unit52.bmp",
-    "unit60.bmp",  "unit42.bmp",   "unit117.bmp",   "unit_tel.bmp", "unit_robo.bmp",
-    "unit_snow.bmp", "unit110.bmp", "e_0.bmp",      "e_1a.bmp",    "e_w.bmp",     "e_0e.bmp",
-    "e_7.bmp",     "e_19.bmp",     "e_11.bmp",      "e_0a.bmp",    "e_1f.bmp",    "e_16.bmp",
-    "e_15.bmp",    "e_s.bmp",      "e_0b.bmp",      "e_0d.bmp",    "e_0g.bmp",    "e_8.bmp",
-    "e_49.bmp",    "e_48.bmp",     "e_51.bmp",      "e_50.bmp",    "e_44.bmp",    "e_42.bmp",
-    "e_43.bmp",    "e_58.bmp",     "e_32.bmp",      "e_33.bmp",    "e_34.bmp",    "e_20.bmp",
-    "e_40.bmp",    "e_41.bmp",
-};
-// EX and extreme bosses of their own picture, and the cosmic-gate bosses.
-constexpr std::array kBossSprites = {
-    "choco.bmp", "unmei.bmp", "haine.bmp", "riria.bmp", "sokoku.bmp", "ganyu.bmp",
-    "dorosy.bmp", "figaro.bmp", "e_21.bmp", "e_22.bmp", "e_23.bmp",  "e_24.bmp",
-    "e_25.bmp",  "e_26.bmp",  "e_27.bmp",  "e_28.bmp",  "e_10.bmp",   "e_29.bmp",
-    "e_30.bmp",
-};
-
 // Sprite sizes: what the picture cache shows at natural size is drawn at the size the battle
 // scene wants; the others are drawn at half of it and doubled by the cache.
 constexpr int kSpriteShown = 96;
@@ -197,8 +173,8 @@ std::string_view assetFolder(AssetKind kind) {
 
 std::vector<AssetSpec> contentAssets() {
   std::vector<AssetSpec> out;
-  for (const char* n : kEnemySprites) out.push_back(spriteSpec(n, false));
-  for (const char* n : kBossSprites) out.push_back(spriteSpec(n, true));
+  // The enemy tables name their sprites; the scripted battles' own ones are drawn larger.
+  for (EnemySprite& s : enemySprites()) out.push_back(spriteSpec(std::move(s.name), s.boss));
   // The dungeons' own backgrounds, from the dungeon table; two dungeons may share one.
   std::set<std::string> walls;
   for (const tdanjon& d : dungeonTable().rows)

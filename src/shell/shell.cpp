@@ -123,7 +123,8 @@ void formCreate(Game& g) {
   s.nextSecondAt = nowMs(g) + 1000;
 
   buildMenu(g);
-  buildEnemyCatalog(g);
+  BuildEnemyCatalog(g);
+  for (const std::string& problem : checkEnemyTables(g)) diagLog(g, "enemy tables: " + problem);
   for (const std::string& problem : checkDungeonTable(g)) diagLog(g, "dungeon table: " + problem);
   loadSaveFile(g);
 }
