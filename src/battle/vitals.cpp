@@ -38,7 +38,12 @@ bool playerDown(const Game& g) { return g.my.hp <= 0; }
 void HealFighter(Game& g, int32_t fighter, int32_t n) {
   if (n <= 0 || !validFighter(fighter)) return;
   if (statusesOf(g, fighter).disease.count > 0) n /= 2;
-  if (!isPlayer(fighter)) return;  // enemies' HP arrives with the battle
+  if (!isPlayer(fighter)) {
+    tenemy& e = g.battle.fighters[size_t(fighter)];
+    e.hp = clampInt(int64_t(e.hp) + n, kInt32Min, std::max(e.hp, e.max_hp));
+    addEffect(g, e.x, e.y, fxBigText2, std::to_string(n));
+    return;
+  }
   g.my.hp = satAdd(g.my.hp, n);
   addEffect(g, 670 + Random(g, 20) - Random(g, 20), 290 + Random(g, 20) - Random(g, 20), fxBigText2,
             std::to_string(n));
@@ -64,13 +69,20 @@ void ChangeHpFrom(Game& g, int32_t fighter, int32_t n, std::string_view source) 
     addLog(g, "　" + name + "は無敵のためノンダメージ", "gray");
     return;
   }
-  if (!isPlayer(fighter)) return;  // enemies' HP arrives with the battle
   const int32_t hurt = n == INT32_MIN ? INT32_MAX : -n;
   playSound(g, "damage2.wav");
-  g.my.hp = satSub(g.my.hp, hurt);
   addLog(g, src.empty() ? "　" + name + "は " + std::to_string(hurt) + "ダメージ受けた!"
                         : "　" + src + "＞" + name + "は " + std::to_string(hurt) + "ダメージ",
-         "red");
+         isPlayer(fighter) ? "red" : "orange");
+  if (!isPlayer(fighter)) {
+    // An enemy at 0 HP stays in its slot until the turn step finds it down.
+    tenemy& e = g.battle.fighters[size_t(fighter)];
+    e.hp = satSub(e.hp, hurt);
+    e.shake = int32_t(std::min<int64_t>(int64_t(2) + hurt, kMaxShake));
+    addEffect(g, e.x + Random(g, 20) - Random(g, 20), e.y, fxBigText, std::to_string(hurt));
+    return;
+  }
+  g.my.hp = satSub(g.my.hp, hurt);
   addEffect(g, 610 + Random(g, 30) - Random(g, 20), 280 + Random(g, 20) - Random(g, 20), fxBigText,
             std::to_string(hurt));
   addEffect(g, kPlayerX, 320, kHitFlash, "");
@@ -81,19 +93,39 @@ void ChangeHpFrom(Game& g, int32_t fighter, int32_t n, std::string_view source) 
 void ChangeHp(Game& g, int32_t fighter, int32_t n) { ChangeHpFrom(g, fighter, n, ""); }
 
 void ChangeMp(Game& g, int32_t fighter, int32_t n) {
-  if (n <= 0 || !isPlayer(fighter)) return;
+  if (n <= 0 || !validFighter(fighter)) return;
   playSound(g, "kaifuku.wav");
   addLog(g, "　" + nameOf(g, fighter) + "はMPが " + std::to_string(n) + "回復", "pink4");
-  g.my.mp = satAdd(g.my.mp, n);
-  clamp_vitals(g);
+  AddMp(g, fighter, n);
 }
 
 void ChangeTp(Game& g, int32_t fighter, int32_t n) {
-  if (n <= 0 || !isPlayer(fighter)) return;
+  if (n <= 0 || !validFighter(fighter)) return;
   playSound(g, "kaifuku.wav");
   addLog(g, "　" + nameOf(g, fighter) + "はTPが " + std::to_string(n) + "回復", "green2");
-  g.my.tp = satAdd(g.my.tp, n);
-  clamp_vitals(g);
+  AddTp(g, fighter, n);
+}
+
+void AddMp(Game& g, int32_t fighter, int32_t n) {
+  if (!validFighter(fighter)) return;
+  if (isPlayer(fighter)) {
+    g.my.mp = satAdd(g.my.mp, n);
+    clamp_vitals(g);
+    return;
+  }
+  tenemy& e = g.battle.fighters[size_t(fighter)];
+  e.mp = clampInt(int64_t(e.mp) + n, 0, std::max(e.mp, e.max_mp));
+}
+
+void AddTp(Game& g, int32_t fighter, int32_t n) {
+  if (!validFighter(fighter)) return;
+  if (isPlayer(fighter)) {
+    g.my.tp = satAdd(g.my.tp, n);
+    clamp_vitals(g);
+    return;
+  }
+  tenemy& e = g.battle.fighters[size_t(fighter)];
+  e.tp = clampInt(int64_t(e.tp) + n, 0, kInt32Max);
 }
 
 }  // namespace vq

@@ -15,6 +15,11 @@ void HealFighter(Game& g, int32_t fighter, int32_t n);
 // MP and TP gains with their log line; n > 0.
 void ChangeMp(Game& g, int32_t fighter, int32_t n);
 void ChangeTp(Game& g, int32_t fighter, int32_t n);
+// MP and TP moved by n (either sign) without a line: costs, drains and thefts, whose callers
+// word their own. The player's through the vitals clamp; an enemy's MP stays within 0 … its
+// maximum, its TP at 0 or more.
+void AddMp(Game& g, int32_t fighter, int32_t n);
+void AddTp(Game& g, int32_t fighter, int32_t n);
 // True when the player's HP is 0 or below.
 bool playerDown(const Game& g);
 

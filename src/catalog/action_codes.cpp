@@ -11,7 +11,9 @@ namespace {
 // dungeon (13 and 14, the building kits, by its menu); the battle card actions turn theirs
 // on when they land.
 constexpr bool kDCardFamiliesBuilt = true;
-constexpr bool kBattleActionsBuilt = false;
+// Battle actions that still wait for what they call: an enemy's revival and its allies come
+// back from the enemy catalog, summons are the spirit beasts'.
+constexpr int32_t kBattleActionsPending[] = {605, 920, 921, 923};
 
 // Battle actions the battle resolves, grouped as the card table uses them.
 constexpr int32_t kBattleActions[] = {
@@ -44,16 +46,19 @@ ActionState battleActionState(int32_t code) {
       std::end(kBattleActions)) {
     return ActionState::Unknown;
   }
-  return kBattleActionsBuilt ? ActionState::Implemented : ActionState::Pending;
+  const bool pending = std::find(std::begin(kBattleActionsPending), std::end(kBattleActionsPending),
+                                 code) != std::end(kBattleActionsPending);
+  return pending ? ActionState::Pending : ActionState::Implemented;
 }
 
 std::vector<std::string> pendingActionSummary() {
   std::vector<std::string> out;
   if (!kDCardFamiliesBuilt) out.push_back("D-card families 1–57 (dungeon D-card use)");
-  if (!kBattleActionsBuilt) {
-    out.push_back("battle actions 100–112, 200–209, 600–609, 700–739, 800–819, 900–904, "
-                  "920–925 (battle card actions)");
+  std::string codes;
+  for (const int32_t code : kBattleActionsPending) {
+    codes += (codes.empty() ? "" : ", ") + std::to_string(code);
   }
+  if (!codes.empty()) out.push_back("battle actions " + codes + " (battle card actions)");
   return out;
 }
 

@@ -13,6 +13,21 @@ constexpr int32_t kCounterTreesFelled = 118;    // "伐採回数"
 constexpr int32_t kCounterDistance = 119;       // "歩行距離が⟨n⟩km"
 constexpr int32_t kCounterFlights = 138;        // "逃亡成功 ⟨n⟩回"
 constexpr int32_t kCounterTreasures = 139;      // "秘宝入手 ⟨n⟩回"
+// Battle cards played, by what they are (the titles of weapon and element masters read them).
+constexpr int32_t kCounterElementFirst = 142;  // + element 0–10: "<火>カード使用 ⟨n⟩回" …
+constexpr int32_t kCounterBursts = 153;        // elemental combos that burst at their fifth card
+constexpr int32_t kCounterFangCards = 154;
+constexpr int32_t kCounterSpearCards = 155;
+constexpr int32_t kCounterMagicCards = 156;
+constexpr int32_t kCounterDrainCards = 157;
+constexpr int32_t kCounterWhipCards = 158;
+constexpr int32_t kCounterSwordCards = 159;
+constexpr int32_t kCounterArrowCards = 160;
+constexpr int32_t kCounterBulletCards = 161;
+constexpr int32_t kCounterSlipCards = 162;
+constexpr int32_t kCounterSummons = 163;
+constexpr int32_t kCounterOrbHeals = 164;
+constexpr int32_t kCounterMindHeals = 165;
 // Walking cards played since the last dimension life was restored (one per fifty).
 constexpr int32_t kCounterWalksToLife = 128;
 
