@@ -231,9 +231,12 @@ bool usableBy(const Game& g, const tenemy& e, int32_t id) {
   return !c.name.empty() && c.mp_cost <= e.mp && c.tp_cost <= e.tp && c.is_ability < 1;
 }
 
+}  // namespace
+
 // The enemy's pick: one of its first four actions (nine in the colosseum) that it can pay
 // for, the plain attack when a thousand draws find none, the fifth at full TP.
-int32_t chooseEnemyCard(Game& g, int32_t s) {
+int32_t ChooseEnemyCard(Game& g, int32_t s) {
+  if (s < 1 || s >= kFighterRows) return kCardFinger;
   tenemy& e = slotOf(g, s);
   const bool colosseum = g.battle.colosseum_battle != 0;
   const int32_t m = colosseum ? kEnemyChoicesColosseum : kEnemyChoicesOutside;
@@ -251,6 +254,8 @@ int32_t chooseEnemyCard(Game& g, int32_t s) {
   }
   return id;
 }
+
+namespace {
 
 // A held-up fighter's line; the fighter loses the turn and the rest of the enemies wait.
 bool heldUp(Game& g, tenemy& e) {
@@ -319,7 +324,7 @@ bool enemyTurn(Game& g, int32_t s) {
   }
   if (e.hp <= 0) return true;
   b.current_actor = s;
-  const int32_t id = chooseEnemyCard(g, s);
+  const int32_t id = ChooseEnemyCard(g, s);
   if (card(g, id).cast_time >= 1) {
     StartEnemyCast(g, s, id, 0);
   } else {
