@@ -39,7 +39,7 @@ void setUpBattle(vq::Game& g, vq::HeadlessPlatform& platform) {
   b.next_turn_step = 0;
   // Enemies that never fall (the card actions are another part's): each picks from the plain
   // attack and a cast card, so gauges run all the time.
-  const int32_t caster = vq::card_id_of(g, "ファイア");
+  const int32_t caster = vq::card_id_of(g, "ねずみ花火");
   for (int32_t s = 1; s <= 8; ++s) {
     vq::tenemy& e = b.fighters[size_t(s)];
     e.name = "スライム";
