@@ -8,6 +8,10 @@ struct Game;
 
 bool battleOn(const Game& g);
 int32_t playerCastGauge(const Game& g);
+// The clock runs once a main tick after the frame is drawn (the tick's own order): a card
+// resolved in this tick is seen on the next frame. Timer1 calls it, and nothing else does.
+// Time stamps are the platform clock's milliseconds (nowMs), not fractions of a day.
+
 // The right click's "詠唱をキャンセル": the player's cast is dropped.
 void cancelPlayerCast(Game& g);
 // Once a main tick: the cast gauges (and every 200 ms the turns).
@@ -16,5 +20,7 @@ void GaugeTick(Game& g);
 void TurnTick(Game& g);
 void StartPlayerCast(Game& g, int32_t card, int32_t target);
 void StartEnemyCast(Game& g, int32_t slot, int32_t card, int32_t target);
+// The card enemy slot s plays this turn (its TP is spent when it takes its fifth action).
+int32_t ChooseEnemyCard(Game& g, int32_t s);
 
 }  // namespace vq

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "battle/battle_state.h"
+#include "battle/resolve_card.h"
 #include "battle/status_set.h"
 #include "battle/statuses.h"
 #include "battle/vitals.h"
@@ -98,7 +99,7 @@ dcard::FamilyOutcome useCard(Game& g, int32_t c) {
   addLog(g, "＞" + item.name + "を使用", "blue2");
   if (g.run.inBattle) {
     clearScreenCommands(g);
-    startBattleCardTarget(g, c);
+    PromptTarget(g, c, g.run.selectedSlot);
     return {};
   }
   scoreCard(g, item);

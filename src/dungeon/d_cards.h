@@ -24,8 +24,4 @@ void leaveGhostShop(Game& g);
 // not-found line) when the pile holds none.
 bool recycleOneCard(Game& g);
 
-// In battle a hand card goes to the battle's target prompt. The battle code provides it;
-// card_target_pending.cpp stands in until then.
-void startBattleCardTarget(Game& g, int32_t c);
-
 }  // namespace vq
