@@ -166,14 +166,7 @@ void playOnTarget(Game& g, int32_t target) {
     diagLog(g, "target screen: no card or no living enemy at " + std::to_string(target));
     return;
   }
-  clearScreenCommands(g);
-  b.selected_card = 0;
-  if (card(g, id).cast_time < 1) {
-    b.current_actor = kPlayerRow;
-    ResolveCard(g, kPlayerRow, target, id);
-  } else {
-    StartPlayerCast(g, id, target);
-  }
+  playerTargetChosen(g, target);
 }
 
 AfterCommand command(Game& g, int32_t row) {

@@ -214,7 +214,8 @@ void playerTargetChosen(Game& g, int32_t slot) {
   const int32_t id = g.battle.selected_card;
   if (id <= 0) return;
   g.battle.selected_card = 0;
-  switchScreen(g, kBattleCommandScreen);
+  // The menu closes: the clocks run on, and the next turn opens the hand again.
+  clearScreenCommands(g);
   if (card(g, id).cast_time < 1) ResolveCard(g, kPlayerRow, slot, id);
   else StartPlayerCast(g, id, slot);
 }

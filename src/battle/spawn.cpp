@@ -467,8 +467,7 @@ void SpawnEncounter(Game& g, int32_t mode) {
   // The victory's experience tally and the colosseum's two belong to the end of a battle and
   // start at zero there; the turn counter is the clock's.
   b.player.turn_counter = 0;
-  playSound(g, "1.wav");
-  switchScreen(g, smHand);
+  clearScreenCommands(g);  // the plain battle view: no menu until the player's turn
   const int32_t r = Random(g, 10);
   b.fighters[size_t(kPlayerRow)].st.phantom = 0;
 

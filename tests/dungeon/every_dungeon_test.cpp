@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "battle/battle_end.h"
 #include "catalog/catalog.h"
 #include "character/books.h"
 #include "character/progress_flags.h"
@@ -66,8 +67,10 @@ TEST(EveryDungeon, IsWalkedToItsEndMeetingEveryEventKind) {
       ASSERT_EQ(g.shell.screenMode, smHand);
       int32_t plays = 0;
       while (inDungeon(g) && plays++ < kPlaysPerTrip) {
-        // The extra enemy is declined (battles come later); bread and medicine are always at
-        // hand, so the traps of the deep dungeons do not end the walk.
+        // This walk is about the track: a battle that starts is over at once, the extra enemy
+        // is declined, and bread and medicine are always at hand, so neither the enemies nor
+        // the traps of the deep dungeons end the walk.
+        if (g.run.inBattle) EndBattle(g);
         if (g.shell.screenMode == smHardBattle) declineExtraEnemy(g);
         if (g.shell.screenMode != smHand) break;
         g.my.hunger = 100;
