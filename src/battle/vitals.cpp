@@ -70,18 +70,26 @@ void ChangeHpFrom(Game& g, int32_t fighter, int32_t n, std::string_view source) 
     return;
   }
   const int32_t hurt = n == INT32_MIN ? INT32_MAX : -n;
-  playSound(g, "damage2.wav");
-  addLog(g, src.empty() ? "　" + name + "は " + std::to_string(hurt) + "ダメージ受けた!"
-                        : "　" + src + "＞" + name + "は " + std::to_string(hurt) + "ダメージ",
-         isPlayer(fighter) ? "red" : "orange");
+  const std::string amount = std::to_string(hurt);
   if (!isPlayer(fighter)) {
     // An enemy at 0 HP stays in its slot until the turn step finds it down.
     tenemy& e = g.battle.fighters[size_t(fighter)];
+    playSound(g, "damage.wav");
     e.hp = satSub(e.hp, hurt);
+    addLog(g, src.empty() ? "　" + name + "に " + amount + "ダメージ与えた!"
+                          : "　" + src + "＞" + name + "に " + amount + "ダメージ",
+           "red3");
+    addEffect(g, e.x, e.y, kHitFlash, "");
+    addEffect(g, e.x + Random(g, 40) - Random(g, 20) - 30, e.y + Random(g, 20) - Random(g, 20) - 100,
+              fxBigText, amount);
     e.shake = int32_t(std::min<int64_t>(int64_t(2) + hurt, kMaxShake));
-    addEffect(g, e.x + Random(g, 20) - Random(g, 20), e.y, fxBigText, std::to_string(hurt));
+    clamp_vitals(g);
     return;
   }
+  playSound(g, "damage2.wav");
+  addLog(g, src.empty() ? "　" + name + "は " + amount + "ダメージ受けた!"
+                        : "　" + src + "＞" + name + "は " + amount + "ダメージ",
+         "red");
   g.my.hp = satSub(g.my.hp, hurt);
   addEffect(g, 610 + Random(g, 30) - Random(g, 20), 280 + Random(g, 20) - Random(g, 20), fxBigText,
             std::to_string(hurt));
