@@ -1,4 +1,5 @@
-// Battle card effects 900–925: standing still, escapes, stuns, spirit beasts and the book.
+// Battle card effects 900–925: standing still, escapes, stuns, called allies and splits,
+// spirit beasts and the book.
 #include <algorithm>
 #include <string>
 
@@ -6,6 +7,7 @@
 #include "battle/actions.h"
 #include "battle/battle_end.h"
 #include "battle/battle_state.h"
+#include "battle/enemy_catalog.h"
 #include "battle/statuses.h"
 #include "battle/vitals.h"
 #include "catalog/catalog.h"
@@ -14,6 +16,7 @@
 #include "character/stats.h"
 #include "game.h"
 #include "shell/assets.h"
+#include "shell/diag.h"
 #include "shell/log.h"
 
 namespace vq {
@@ -74,6 +77,84 @@ void discardToTop(Game& g) {
   playSound(g, "card.wav");
 }
 
+// Allies are called and splits land only on the first nine slots, where a fallen enemy left
+// its name behind.
+constexpr int32_t kCallSlots = 9;
+constexpr int32_t kEntryRise = 150;  // a called ally drops in from this far above its home
+constexpr int32_t kSplitMinHp = 5;
+
+// The lowest slot among the first nine whose enemy fell; 0 when none did.
+int32_t fallenSlot(const Game& g) {
+  for (int32_t s = 1; s <= kCallSlots; ++s) {
+    const tenemy& e = g.battle.fighters[size_t(s)];
+    if (!e.name.empty() && e.alive <= 0) return s;
+  }
+  return 0;
+}
+
+// With no room for a helper the caller only mutters and catches its breath.
+void chantInstead(Game& g, int32_t actor) {
+  addLog(g, "　何かを詠唱している....");
+  ChangeHp(g, actor, FighterMaxHp(g, actor) / 10 + 1);
+}
+
+// The newcomer takes over the fallen enemy's place in the line.
+void takeSlot(Game& g, int32_t s, tenemy e) {
+  tenemy& old = g.battle.fighters[size_t(s)];
+  e.home_x = old.home_x;
+  e.home_y = old.home_y;
+  e.alive = 1;
+  e.tp = 10 + Random(g, 90);
+  e.pic_height = cachedPicture(g, e.pic_file).h;
+  old = std::move(e);
+  playSound(g, "syoukan.wav");
+}
+
+void callAlly(Game& g, const CardPlay& k) {
+  const tenemy& def = enemyDef(k.p);
+  if (def.name.empty()) {
+    diagLog(g, "ResolveCard: " + k.c->name + " calls the unknown enemy " + std::to_string(k.p));
+    return;
+  }
+  const int32_t s = fallenSlot(g);
+  if (s == 0) {
+    chantInstead(g, k.actor);
+    return;
+  }
+  tenemy e = def;
+  if (g.battle.colosseum_battle != 0) e.name = "召喚されし" + e.name;
+  // The same MP as a freshly spawned enemy of the catalog.
+  e.hp = e.max_hp = std::max(1, def.hp);
+  e.mp = e.max_mp = satAdd(satMul(def.int_, 10), 50);
+  const int32_t raise = g.battle.fighters[size_t(k.actor)].level / 5;
+  for (int32_t* v : {&e.str, &e.vit, &e.int_, &e.mnd, &e.dex, &e.agi}) *v = satAdd(*v, raise);
+  const tenemy& old = g.battle.fighters[size_t(s)];
+  e.x = old.home_x;
+  e.y = old.home_y - kEntryRise;
+  takeSlot(g, s, std::move(e));
+}
+
+void split(Game& g, const CardPlay& k) {
+  const tenemy& caller = g.battle.fighters[size_t(k.actor)];
+  const int32_t s = fallenSlot(g);
+  if (s == 0 || caller.hp < kSplitMinHp) {
+    chantInstead(g, k.actor);
+    return;
+  }
+  tenemy e = caller;
+  e.name += "分裂体";
+  e.is_ex = 0;
+  e.hp = e.max_hp = caller.hp / 2;
+  for (int32_t* v : {&e.str, &e.int_, &e.vit, &e.mnd, &e.agi}) *v /= 2;
+  e.mp = e.max_mp;
+  e.turn_meter = 0;
+  // The caller may be mid-cast; its copy starts with nothing on the way.
+  e.gauge = e.gauge_start = e.gauge_full = 0;
+  e.next_gauge_step = 0;
+  e.pending_card = e.pending_target = 0;
+  takeSlot(g, s, std::move(e));
+}
+
 }  // namespace
 
 bool ResolveOther(Game& g, const CardPlay& k) {
@@ -117,9 +198,11 @@ bool ResolveOther(Game& g, const CardPlay& k) {
       AddMp(g, k.actor, FighterMaxMp(g, k.actor) / 10);
       return true;
     }
+    case 921: if (!me) callAlly(g, k); return true;
+    case 923: if (!me) split(g, k); return true;
     case 924: if (me) backToBook(g); return true;
     case 925: if (me) discardToTop(g); return true;
-    default: return false;  // 920, 921 and 923 wait for the spirit beasts and the enemy catalog
+    default: return false;  // 920 waits for the spirit beasts
   }
 }
 

@@ -7,6 +7,7 @@
 #include "battle/battle_state.h"
 #include "battle/card_queries.h"
 #include "battle/element_chain.h"
+#include "battle/enemy_catalog.h"
 #include "battle/statuses.h"
 #include "battle/vitals.h"
 #include "catalog/catalog.h"
@@ -44,6 +45,28 @@ void chocoBoost(Game& g, const CardPlay& k, int32_t f) {
   }
   playSound(g, "core.wav");
   addLog(g, "　" + FighterName(g, f) + "は大強化!!", "aqua3");
+}
+
+// A fallen ordinary enemy stands up again with a tenth of its HP and nothing left to drop.
+// Rare enemies and bosses stay down. False when the draws find nobody to raise.
+bool reviveFallen(Game& g) {
+  constexpr int32_t kDraws = 90;
+  for (int32_t draw = 0; draw < kDraws; ++draw) {
+    tenemy& e = g.battle.fighters[size_t(1 + Random(g, kFighterRows - 1))];
+    if (e.name.empty() || e.alive > 0 || e.is_ex != 0 || e.boss_kind != 0) continue;
+    e.hp = e.max_hp / 10 + 1;
+    e.alive = 1;
+    e.drops = {};
+    e.drops_another = {};
+    e.drop_holic = 0;
+    e.drop_chaos = 0;
+    e.level = 0;
+    const tenemy& def = enemyDef(e.id);
+    if (!def.pic_file.empty()) e.pic_file = def.pic_file;
+    addLog(g, "　" + e.name + "は復活!!", "aqua3");
+    return true;
+  }
+  return false;
 }
 
 bool anyDebuff(const Game& g, int32_t f) { return !DebuffLabels(g, f).empty(); }
@@ -229,9 +252,16 @@ bool ResolveRestore(Game& g, const CardPlay& k) {
       }
       return true;
     }
-    case 605:
-      if (me) addLog(g, "※敵専用技のため何も起こらなかった", "gray");
-      return true;  // an enemy's revival waits for the enemy catalog (see action_codes)
+    case 605: {
+      if (me) {
+        addLog(g, "※敵専用技のため何も起こらなかった", "gray");
+        return true;
+      }
+      if (reviveFallen(g)) return true;
+      const int32_t s = RandomEnemy(g);
+      if (s != 0) heal(g, s, stat_mnd(g, k.actor) / 3 + 1);
+      return true;
+    }
     case 606: {
       const int32_t v = ComboBonus(g, k.actor, k.id, k.p);
       ChangeHp(g, k.actor, -v);

@@ -11,9 +11,9 @@ namespace {
 // dungeon (13 and 14, the building kits, by its menu); the battle card actions turn theirs
 // on when they land.
 constexpr bool kDCardFamiliesBuilt = true;
-// Battle actions that still wait for what they call: an enemy's revival and its allies come
-// back from the enemy catalog, summons are the spirit beasts'.
-constexpr int32_t kBattleActionsPending[] = {605, 920, 921, 923};
+// Battle actions that still wait for what they call: the spirit-beast summon needs the spirit
+// beasts themselves.
+constexpr int32_t kBattleActionsPending[] = {920};
 
 // Battle actions the battle resolves, grouped as the card table uses them.
 constexpr int32_t kBattleActions[] = {
