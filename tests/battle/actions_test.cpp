@@ -83,11 +83,13 @@ struct Arena {
       return s.find(part) != std::string::npos;
     }));
   }
-  // Damage lines of the plain path that name the fighter.
+  // Damage lines that name the fighter: an enemy's "…に ⟨n⟩ダメージ与えた!", the player's
+  // "…は ⟨n⟩ダメージ受けた!".
   int32_t hits(const std::string& name) {
     const auto& l = g().log.added;
     return int32_t(std::count_if(l.begin(), l.end(), [&](const std::string& s) {
-      return s.rfind("　" + name + "は ", 0) == 0 && s.find("ダメージ") != std::string::npos;
+      const bool names = s.starts_with("　" + name + "に ") || s.starts_with("　" + name + "は ");
+      return names && s.find("ダメージ") != std::string::npos;
     }));
   }
   bool heard(const std::string& sound) {
