@@ -84,12 +84,25 @@ const StatRule& ruleOf(Stat s) {
 }  // namespace
 
 FighterStatus fighterStatus(const Game& g, int32_t row, Stat s) {
-  // Enemy rows' own values arrive with the enemy record; until then they are 0.
   FighterStatus f;
   const TStatusSet& st = statusesOf(g, row);
   auto amount = [](const StatusPair& p) { return p.count > 0 ? p.strength : 0; };
-  // Only the player's cast gauge is known so far; an enemy's cast comes with the battle.
-  const bool casting = row == kPlayerRow && playerCastGauge(g) > 0;
+  const bool enemy = row > kPlayerRow && row < kFighterRows;
+  const tenemy& foe = g.battle.fighters[size_t(enemy ? row : kPlayerRow)];
+  const bool casting = enemy ? foe.gauge > 0 : playerCastGauge(g) > 0;
+  if (enemy) {
+    // An enemy's own numbers are its record's; the player's come from the cards (below).
+    switch (s) {
+      case Stat::Str: f.own = foe.str; break;
+      case Stat::Int: f.own = foe.int_; break;
+      case Stat::Vit: f.own = foe.vit; break;
+      case Stat::Mnd: f.own = foe.mnd; break;
+      case Stat::Dex: f.own = foe.dex; break;
+      case Stat::Agi: f.own = foe.agi; break;
+      case Stat::MaxHp: f.own = foe.max_hp; break;
+      case Stat::MaxMp: f.own = foe.max_mp; break;
+    }
+  }
   f.aging = st.aging > 0 ? st.aging : 0;
   switch (s) {
     case Stat::Str:

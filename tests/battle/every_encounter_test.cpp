@@ -35,7 +35,7 @@ struct Fighter {
     my.level = 30;
     my.base_maxhp = 2000;  // kept full below: the test is whether battles run and end, not who wins
     my.base_maxmp = 200;
-    my.base_str = 40;
+    my.base_str = 2000;  // strong enough to finish even the gate bosses within the time
     const int32_t c = book_capacity(g());
     my.owned[kCardFoot] = my.book_count[kCardFoot] = c;
     my.owned[kCardFinger] = my.book_count[kCardFinger] = c;

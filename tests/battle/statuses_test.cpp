@@ -467,4 +467,27 @@ TEST(StatusStats, RaisesAndCuts) {
   EXPECT_TRUE(f.logged("....最大HPUPの効果が切れた"));
 }
 
+// An enemy's statistics are its own numbers with its statuses on top: a battle reads them
+// for every blow it takes and deals.
+TEST(StatusStats, EnemiesUseTheirOwnNumbers) {
+  StatusFixture f;
+  tenemy& e = f.g().battle.fighters[3];
+  e.name = "スライム";
+  e.alive = 1;
+  e.str = 12;
+  e.int_ = 7;
+  e.vit = 5;
+  e.mnd = 4;
+  e.dex = 9;
+  e.agi = 3;
+  e.st.str_up = {2, 3};
+  e.st.vit_down = {2, 2};
+  EXPECT_EQ(stat_of(f.g(), 3, Stat::Str), 15);
+  EXPECT_EQ(stat_of(f.g(), 3, Stat::Int), 7);
+  EXPECT_EQ(stat_of(f.g(), 3, Stat::Vit), 3);
+  EXPECT_EQ(stat_of(f.g(), 3, Stat::Mnd), 4);
+  EXPECT_EQ(stat_of(f.g(), 3, Stat::Dex), 9);
+  EXPECT_EQ(stat_of(f.g(), 3, Stat::Agi), 3);
+}
+
 }  // namespace vq
