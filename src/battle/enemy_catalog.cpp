@@ -1,11 +1,11 @@
 #include "battle/enemy_catalog.h"
 
-#include <charconv>
 #include <set>
 
 #include "arith.h"
 #include "catalog/catalog.h"
 #include "data/embedded.h"
+#include "data/tsv.h"
 #include "dungeon/dungeon_table.h"
 #include "game.h"
 
@@ -20,42 +20,23 @@ constexpr int32_t kFirstBorrowedEnemy = 48, kLastBorrowedEnemy = 63;
 constexpr int32_t kFirstCorpseCard = 6920;
 constexpr int32_t kGuardianDungeons = 21;
 
-std::vector<std::string_view> split(std::string_view s, char sep) {
-  std::vector<std::string_view> out;
-  size_t start = 0;
-  for (;;) {
-    const size_t at = s.find(sep, start);
-    out.push_back(s.substr(start, at == std::string_view::npos ? at : at - start));
-    if (at == std::string_view::npos) return out;
-    start = at + 1;
-  }
-}
 
 std::vector<std::string_view> words(std::string_view s) {
   std::vector<std::string_view> out;
-  for (std::string_view w : split(s, ' '))
+  for (std::string_view w : splitFields(s, ' '))
     if (!w.empty()) out.push_back(w);
   return out;
 }
 
-bool parseInt(std::string_view s, int32_t& out) {
-  if (s.empty()) {
-    out = 0;
-    return true;
-  }
-  if (s.front() == '+') s.remove_prefix(1);
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && p == s.data() + s.size();
-}
 
 // A list of numbers into a fixed array; false when a word is no number or there are too many.
 template <size_t N>
 bool parseList(std::string_view s, std::array<int32_t, N>& out, char sep = ' ') {
   out.fill(0);
   size_t i = 0;
-  for (std::string_view w : sep == ' ' ? words(s) : split(s, sep)) {
+  for (std::string_view w : sep == ' ' ? words(s) : splitFields(s, sep)) {
     if (w.empty() && sep != ' ') continue;
-    if (i >= N || !parseInt(w, out[i++])) return false;
+    if (i >= N || !parseTableInt(w, out[i++])) return false;
   }
   return true;
 }
@@ -84,7 +65,7 @@ void forEachRow(std::string_view text, Each each, Error error) {
     ++lineNo;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty()) continue;
-    std::vector<std::string_view> cols = split(line, '\t');
+    std::vector<std::string_view> cols = splitFields(line, '\t');
     if (header.empty()) {
       header = std::move(cols);
       continue;
@@ -114,9 +95,9 @@ constexpr std::string_view kStatNames[6] = {"STR", "VIT", "INT", "MND", "DEX", "
 
 bool parseStatus(std::string_view label, std::string_view value, StartingStatus& out) {
   out.label = std::string(label);
-  const std::vector<std::string_view> parts = split(value, ',');
-  if (parts.size() > 2 || !parseInt(parts[0], out.count)) return false;
-  if (parts.size() == 2 && !parseInt(parts[1], out.strength)) return false;
+  const std::vector<std::string_view> parts = splitFields(value, ',');
+  if (parts.size() > 2 || !parseTableInt(parts[0], out.count)) return false;
+  if (parts.size() == 2 && !parseTableInt(parts[1], out.strength)) return false;
   tenemy probe;
   return applyStartingStatus(probe, out);
 }
@@ -136,7 +117,7 @@ bool parseAdjust(std::string_view s, EnemyAdjust& a, std::string& why) {
       StartingStatus st;
       ok = parseStatus(key, value, st);
       if (ok) a.statuses.push_back(std::move(st));
-    } else if (!parseInt(value, n)) {
+    } else if (!parseTableInt(value, n)) {
       ok = false;
     } else if (key == "Lv") {
       a.level = n;
@@ -219,7 +200,7 @@ EnemyCatalog readEnemyCatalog(std::string_view text) {
       [&](const Row& r) {
         tenemy e;
         int32_t id = 0;
-        bool ok = parseInt(r["id"], id);
+        bool ok = parseTableInt(r["id"], id);
         e.name = std::string(r["name"]);
         e.pic_file = std::string(r["picture"]);
         int32_t rare = 0;
@@ -235,7 +216,7 @@ EnemyCatalog readEnemyCatalog(std::string_view text) {
             {"flee_countdown", &e.st.flee_countdown},
         };
         for (const auto& n : numbers) {
-          if (parseInt(r[n.column], *n.field)) continue;
+          if (parseTableInt(r[n.column], *n.field)) continue;
           error(r.lineNo, "column " + std::string(n.column) + " is not a number");
           ok = false;
         }
@@ -291,7 +272,7 @@ SpecialTables readSpecialTables(std::string_view text) {
         for (int32_t k = 0; k < kSpecialKinds; ++k)
           if (r["kind"] == kKinds[k]) kind = k;
         int32_t d = 0;
-        if (kind < 0 || !parseInt(r["dungeon"], d) || d < 1 || d >= kDungeonSlots) {
+        if (kind < 0 || !parseTableInt(r["dungeon"], d) || d < 1 || d >= kDungeonSlots) {
           error(r.lineNo, "unknown kind or dungeon outside 1–99");
           return;
         }
@@ -301,22 +282,22 @@ SpecialTables readSpecialTables(std::string_view text) {
         row.base = std::string(r["base"]);
         row.natures = std::string(r["natures"]);
         std::string why;
-        bool ok = parseInt(r["level"], row.adjust.level) && parseInt(r["hp"], row.adjust.hp);
+        bool ok = parseTableInt(r["level"], row.adjust.level) && parseTableInt(r["hp"], row.adjust.hp);
         if (r["level"].empty()) row.adjust.level = -1;
         if (r["hp"].empty()) row.adjust.hp = -1;
         ok = ok && parseAdjust(std::string(r["stats"]) + " " + std::string(r["statuses"]),
                                row.adjust, why);
         ok = ok && parseList(r["actions"], row.actions) && parseList(r["drops"], row.drops) &&
-             parseList(r["another"], row.another) && parseInt(r["holic"], row.holic) &&
-             parseInt(r["chaos"], row.chaos);
+             parseList(r["another"], row.another) && parseTableInt(r["holic"], row.holic) &&
+             parseTableInt(r["chaos"], row.chaos);
         tenemy probe;
         if (!applyNatures(probe, row.natures)) ok = false;
-        for (std::string_view group : split(r["escorts"], ';')) {
+        for (std::string_view group : splitFields(r["escorts"], ';')) {
           const std::vector<std::string_view> w = words(group);
           if (w.empty()) continue;
           EscortGroup e;
           const size_t times = w[0].find("×");
-          if (times == std::string_view::npos || !parseInt(w[0].substr(0, times), e.count)) {
+          if (times == std::string_view::npos || !parseTableInt(w[0].substr(0, times), e.count)) {
             ok = false;
             why = "escort \"" + std::string(group) + "\" lacks its count";
             break;

@@ -4,33 +4,13 @@
 #include <charconv>
 
 #include "data/embedded.h"
+#include "data/tsv.h"
 
 namespace vq {
 
 namespace {
 
-std::vector<std::string_view> splitTabs(std::string_view line) {
-  std::vector<std::string_view> cols;
-  size_t start = 0;
-  for (;;) {
-    size_t tab = line.find('\t', start);
-    cols.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos
-                                                                    : tab - start));
-    if (tab == std::string_view::npos) break;
-    start = tab + 1;
-  }
-  return cols;
-}
 
-bool parseInt(std::string_view s, int32_t& out) {
-  if (s.empty()) {
-    out = 0;
-    return true;
-  }
-  if (s.front() == '+') s.remove_prefix(1);
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && p == s.data() + s.size();
-}
 
 std::string* stringField(titem& c, std::string_view name) {
   if (name == "tool_name") return &c.tool_name;
@@ -96,8 +76,8 @@ struct Reader {
         ElementGrowth gr;
         int32_t elem = 0, div = 0;
         if (b == std::string_view::npos || !(gr.field = cardIntField(value.substr(0, a))) ||
-            !parseInt(value.substr(a + 1, b - a - 1), elem) ||
-            !parseInt(value.substr(b + 1), div) || div < 1 || elem < 0 || elem > 10 ||
+            !parseTableInt(value.substr(a + 1, b - a - 1), elem) ||
+            !parseTableInt(value.substr(b + 1), div) || div < 1 || elem < 0 || elem > 10 ||
             !growth) {
           error("bad grow=" + std::string(value));
           continue;
@@ -119,7 +99,7 @@ struct Reader {
         error("unknown field " + std::string(key));
         continue;
       }
-      if (!parseInt(value, v)) {
+      if (!parseTableInt(value, v)) {
         error("bad number " + std::string(item));
         continue;
       }
@@ -149,7 +129,7 @@ void parseCards(CardTable& table, std::string_view text) {
   size_t pos = 0;
   std::string_view line;
   while (nextTableLine(text, pos, r.lineNo, line)) {
-    std::vector<std::string_view> cols = splitTabs(line);
+    std::vector<std::string_view> cols = splitFields(line);
     if (header.empty()) {
       header = cols;
       if (header.front() != "id") r.error("the header must start with id");
@@ -161,7 +141,7 @@ void parseCards(CardTable& table, std::string_view text) {
       continue;
     }
     CardRow row;
-    if (!parseInt(cols[0], row.id) || row.id < 1 || row.id >= kCardCount) {
+    if (!parseTableInt(cols[0], row.id) || row.id < 1 || row.id >= kCardCount) {
       r.error("id out of range: " + std::string(cols[0]));
       continue;
     }
@@ -178,7 +158,7 @@ void parseCards(CardTable& table, std::string_view text) {
       } else if (std::string* str = stringField(row.base, key)) {
         *str = std::string(cols[c]);
       } else if (int32_t titem::*f = cardIntField(key)) {
-        if (!parseInt(cols[c], row.base.*f)) r.error("bad " + std::string(key));
+        if (!parseTableInt(cols[c], row.base.*f)) r.error("bad " + std::string(key));
       } else {
         r.error("unknown column " + std::string(key));
       }
@@ -200,9 +180,9 @@ void parseLevels(CardTable& table, std::string_view text) {
       header = false;
       continue;
     }
-    std::vector<std::string_view> cols = splitTabs(line);
+    std::vector<std::string_view> cols = splitFields(line);
     int32_t id = 0, level = 0;
-    if (cols.size() != 4 || !parseInt(cols[0], id) || !parseInt(cols[1], level)) {
+    if (cols.size() != 4 || !parseTableInt(cols[0], id) || !parseTableInt(cols[1], level)) {
       r.error("expects id, level, sets, desc");
       continue;
     }

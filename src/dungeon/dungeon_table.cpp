@@ -1,11 +1,11 @@
 #include "dungeon/dungeon_table.h"
 
-#include <charconv>
 #include <string>
 
 #include "catalog/action_codes.h"
 #include "catalog/catalog.h"
 #include "data/embedded.h"
+#include "data/tsv.h"
 #include "dungeon/gates.h"
 #include "game.h"
 
@@ -17,16 +17,6 @@ constexpr std::string_view kFile = "dungeons.tsv";
 constexpr int32_t kFamilyTreasureKey = 9;
 constexpr int32_t kFamilyEquipmentKey = 40;
 
-std::vector<std::string_view> splitTabs(std::string_view line) {
-  std::vector<std::string_view> cols;
-  size_t start = 0;
-  for (;;) {
-    const size_t tab = line.find('\t', start);
-    cols.push_back(line.substr(start, tab == std::string_view::npos ? tab : tab - start));
-    if (tab == std::string_view::npos) return cols;
-    start = tab + 1;
-  }
-}
 
 // The number columns by their header name.
 struct Column {
@@ -47,14 +37,6 @@ constexpr Column kColumns[] = {
 #undef VQ_COLUMN
 #undef VQ_PRIZE
 
-bool parseInt(std::string_view s, int32_t& out) {
-  if (s.empty()) {
-    out = 0;
-    return true;
-  }
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && p == s.data() + s.size();
-}
 
 }  // namespace
 
@@ -72,7 +54,7 @@ DungeonTable readDungeonTable(std::string_view text) {
     ++lineNo;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty()) continue;
-    const std::vector<std::string_view> cols = splitTabs(line);
+    const std::vector<std::string_view> cols = splitFields(line);
     if (header.empty()) {
       header = cols;
       continue;
@@ -88,7 +70,7 @@ DungeonTable readDungeonTable(std::string_view text) {
     for (size_t c = 0; c < cols.size(); ++c) {
       const std::string_view name = header[c], value = cols[c];
       if (name == "id") {
-        ok = parseInt(value, id) && ok;
+        ok = parseTableInt(value, id) && ok;
       } else if (name == "picture") {
         d.picture = value;
       } else if (name == "name") {
@@ -98,7 +80,7 @@ DungeonTable readDungeonTable(std::string_view text) {
         for (const Column& col : kColumns) {
           if (col.name != name) continue;
           known = true;
-          if (!parseInt(value, *col.field(d))) {
+          if (!parseTableInt(value, *col.field(d))) {
             error("column " + std::string(name) + " is not a number: " + std::string(value));
             ok = false;
           }
