@@ -57,7 +57,7 @@ constexpr int32_t kDeepDungeon = 16;         // beyond it enemies move a fifth f
 constexpr int32_t kOrbCurseEvery = 5;        // player turns between the orb's curses
 constexpr int32_t kOrbBlessingEvery = 20;    // player turns between the orb's gifts to enemies
 
-// Floating effects only this file starts.
+// Screen effects only this file starts.
 constexpr int32_t fxCastMark = 40;
 constexpr int32_t fxAlfredCloak = 111;
 constexpr int32_t fxFledDust = 158;

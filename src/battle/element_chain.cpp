@@ -22,7 +22,7 @@ constexpr int32_t fxComboName = 186;
 constexpr int32_t fxComboLost = 187;
 constexpr int32_t fxEnemyComboStep = 687;
 constexpr int32_t fxEnemyComboBurst = 686;
-// The hand's row of cards: the combo's words float over its middle.
+// The hand's row of cards: the combo's words rise over its middle.
 constexpr int32_t kHandMiddleX = 400;
 
 // Item raises of one element: ×num÷den when the named card is held, in this order.

@@ -25,7 +25,7 @@ bool EnemyKeepsCombo(const Game& g, int32_t slot);
 // Integers throughout: the raise is ⌊(k × count ÷ 10 + 1) × value⌋ + count.
 int32_t ComboBonus(const Game& g, int32_t actor, int32_t card, int32_t value);
 
-// The chain step after a card resolved: the player's with its floating labels, or an enemy's.
+// The chain step after a card resolved: the player's with its rising labels, or an enemy's.
 void ComboStep(Game& g, int32_t actor, int32_t card);
 
 }  // namespace vq

@@ -30,7 +30,7 @@ void resetPlayerFighter(Game& g) {
 
 namespace {
 
-// Floating effects of this file: the sparkle of a removal and the light of a revival.
+// Screen effects of this file: the sparkle of a removal and the light of a revival.
 constexpr int32_t kDispelFlash = 43;
 constexpr int32_t kRevivalFlash = 596;
 

@@ -17,7 +17,7 @@ namespace vq {
 
 namespace {
 
-// Where the player's numbers float: beside the status panel's portrait.
+// Where the player's numbers rise: beside the status panel's portrait.
 constexpr int32_t kPlayerX = 620, kPlayerY = 300;
 constexpr int32_t kHitFlash = 252;
 constexpr int32_t kHealFlash = 140;

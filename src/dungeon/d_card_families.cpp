@@ -31,7 +31,7 @@ namespace vq::dcard {
 
 namespace {
 
-constexpr int32_t kPlayerX = 620, kPlayerY = 300;  // where the player's effects float
+constexpr int32_t kPlayerX = 620, kPlayerY = 300;  // where the player's effects rise
 constexpr int32_t kHealEffect = 140;
 constexpr int32_t kFootTurns = 10;     // <足> turns of the camp goods and the rucksack
 constexpr int32_t kFootFromKm = 30;    // camp goods give <足> only this deep

@@ -36,7 +36,7 @@ namespace vq {
 namespace {
 
 constexpr int32_t kFamilyEscape = 12;
-constexpr int32_t kScoreX = 30, kScoreY = 20;  // where the score display's numbers float
+constexpr int32_t kScoreX = 30, kScoreY = 20;  // where the score display's numbers rise
 constexpr int32_t kPhantomEffect = 43;
 
 int32_t handCard(const Game& g, int32_t slot) {

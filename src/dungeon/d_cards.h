@@ -12,9 +12,9 @@ void playHandCard(Game& g, int32_t slot);
 void playToolCard(Game& g);
 // The effect routine of card c; also the tool prompt's and the escape pod's.
 void useDCard(Game& g, int32_t c);
-// Screen 10, command 1: discards the selected hand slot. `byDoubleClick` keeps the hand
+// Screen 10, command 1: discards the selected hand slot. `bySecondClick` (the same card clicked twice) keeps the hand
 // screen sliding as after a play.
-void discardDCard(Game& g, int32_t slot, bool byDoubleClick);
+void discardDCard(Game& g, int32_t slot, bool bySecondClick);
 // Screen 9, command 9 ("MENU"): remembers the hovered hand slot and opens the dungeon menu
 // (the battle menu in battle).
 void openDungeonMenu(Game& g);

@@ -36,7 +36,7 @@ void refuse(Game& g, std::string_view why) {
 
 }  // namespace
 
-void discardDCard(Game& g, int32_t slot, bool byDoubleClick) {
+void discardDCard(Game& g, int32_t slot, bool bySecondClick) {
   const int32_t id = slot >= 0 && slot < kHandSlots ? g.books.dHand.slots[size_t(slot)].card : 0;
   if (id <= 0 || card(g, id).name.empty()) return refuse(g, "捨てるカードが選ばれていません");
   if (statusesOf(g, kPlayerRow).no_discard > 0) return refuse(g, "<×捨>状態のため、捨てられない!!");
@@ -58,7 +58,7 @@ void discardDCard(Game& g, int32_t slot, bool byDoubleClick) {
     die(g);
     return;
   }
-  if (byDoubleClick) {
+  if (bySecondClick) {
     dcard::slideHandFrom(g, slot);
   } else {
     switchScreen(g, smHand);
