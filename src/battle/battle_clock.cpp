@@ -36,7 +36,6 @@ constexpr int32_t kGaugePerStep = 20;
 constexpr int32_t kSlowPerCount = 5;  // <速↓> lengthens a cast by 5 a count
 constexpr int32_t kFastPerCount = 2;  // <速↑> shortens it by 2
 constexpr int32_t kShakePerCast = 2;
-constexpr int32_t kMaxShake = 20;
 
 // Slots 1–8 are on the picture and run their gauges; 9 and 10 take turns but only their
 // instant cards ever resolve.

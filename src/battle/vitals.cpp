@@ -17,11 +17,8 @@ namespace vq {
 
 namespace {
 
-// Where the player's numbers rise: beside the status panel's portrait.
-constexpr int32_t kPlayerX = 620, kPlayerY = 300;
 constexpr int32_t kHitFlash = 252;
 constexpr int32_t kHealFlash = 140;
-constexpr int32_t kMaxShake = 20;
 
 bool isPlayer(int32_t fighter) { return fighter == kPlayerRow; }
 
@@ -47,7 +44,7 @@ void HealFighter(Game& g, int32_t fighter, int32_t n) {
   g.my.hp = satAdd(g.my.hp, n);
   addEffect(g, 670 + Random(g, 20) - Random(g, 20), 290 + Random(g, 20) - Random(g, 20), fxBigText2,
             std::to_string(n));
-  addEffect(g, kPlayerX, kPlayerY, kHealFlash, "");
+  addEffect(g, kPlayerFxX, kPlayerFxY, kHealFlash, "");
   clamp_vitals(g);
 }
 
@@ -93,7 +90,7 @@ void ChangeHpFrom(Game& g, int32_t fighter, int32_t n, std::string_view source) 
   g.my.hp = satSub(g.my.hp, hurt);
   addEffect(g, 610 + Random(g, 30) - Random(g, 20), 280 + Random(g, 20) - Random(g, 20), fxBigText,
             std::to_string(hurt));
-  addEffect(g, kPlayerX, 320, kHitFlash, "");
+  addEffect(g, kPlayerFxX, 320, kHitFlash, "");
   g.shell.shakeTicks = int32_t(std::min<int64_t>(int64_t(2) + hurt, kMaxShake));
   clamp_vitals(g);
 }

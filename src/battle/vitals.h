@@ -8,6 +8,11 @@ namespace vq {
 
 struct Game;
 
+// Where the player's numbers and flashes appear: beside the status panel's portrait.
+constexpr int32_t kPlayerFxX = 620, kPlayerFxY = 300;
+// The most a hurt shakes the screen or an enemy's sprite.
+constexpr int32_t kMaxShake = 20;
+
 void ChangeHp(Game& g, int32_t fighter, int32_t n);
 void ChangeHpFrom(Game& g, int32_t fighter, int32_t n, std::string_view source);
 // The raw gain behind both (halved under <病気>), also the regeneration of the status turn.

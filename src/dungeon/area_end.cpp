@@ -13,6 +13,7 @@
 #include "character/gains.h"
 #include "character/progress.h"
 #include "character/stats.h"
+#include "dungeon/dungeon_cards.h"
 #include "dungeon/dungeon_lists.h"
 #include "dungeon/dungeon_table.h"
 #include "dungeon/exit.h"
@@ -27,23 +28,18 @@ namespace vq {
 
 namespace {
 
-constexpr int32_t kListRows = 30;
 constexpr int32_t kOrbPageStep = 14;
-constexpr int32_t kEscapePod = 220;
-constexpr int32_t kStardustPod = 226;
 constexpr int32_t kDeeperFromClears = 11;
 constexpr int32_t kGateCountdown = 4;     // clears between a gate's appearing and its opening
 constexpr int32_t kChaosGateCard = 6916;  // given for beating the chaos gate
 constexpr int32_t kBuildFromKm = 30;
-constexpr int32_t kCampKit = 600;
-constexpr int32_t kExchangeKit = 601;
 
 }  // namespace
 
 void buildOrbList(const Game& g, MenuTable& rows) {
   const std::vector<int32_t> ds =
-      easiestFirst(g, 1 + kOrbPageStep * g.menu.dungeonListPage, kListRows);
-  for (int32_t i = 0; i < kListRows; ++i) {
+      easiestFirst(g, 1 + kOrbPageStep * g.menu.dungeonListPage, kDungeonListRows);
+  for (int32_t i = 0; i < kDungeonListRows; ++i) {
     const int32_t d = i < int32_t(ds.size()) ? ds[size_t(i)] : 0;
     tmenu& e = putRow(rows, kRowOrbFirst + i, smOrbList, d, "");
     if (d == 0) continue;
@@ -179,7 +175,7 @@ void buildAreaEndRows(const Game& g, MenuTable& rows) {
         break;
     }
   }
-  const bool pods = g.my.book_count[kEscapePod] > 0 && g.my.book_count[kStardustPod] > 0;
+  const bool pods = g.my.book_count[kCardEscapePod] > 0 && g.my.book_count[kCardStardustPod] > 0;
   tmenu& leave =
       putRow(rows, kRowAreaEndFirst + 3, smAreaEnd, kAreaLeave, pods ? "帰還する" : "リタイア");
   if (g.run.sealedReturn) leave.caption.clear();
@@ -291,14 +287,14 @@ bool campOrPostRefused(Game& g) {
 
 // One camp and one exchange post per dungeon: building again moves it here. The kit stays.
 void buildCamp(Game& g) {
-  if (g.my.owned[kCampKit] < 1 || !inDungeon(g) || campOrPostRefused(g)) return;
+  if (g.my.owned[kCardCampKit] < 1 || !inDungeon(g) || campOrPostRefused(g)) return;
   addLog(g, "キャンプ場を建設しました!!", "aqua3");
   addLog(g, "　以後、この地点でキャンプイベントが発生するようになった");
   g.my.camp_km[size_t(g.run.dungeon)] = g.my.km_walked;
 }
 
 void buildExchangePost(Game& g) {
-  if (g.my.owned[kExchangeKit] < 1 || !inDungeon(g) || campOrPostRefused(g)) return;
+  if (g.my.owned[kCardExchangeKit] < 1 || !inDungeon(g) || campOrPostRefused(g)) return;
   addLog(g, "換金場を建設しました!!", "aqua3");
   addLog(g, "　以後、この地点で換金場イベントが発生するようになった");
   g.my.exchange_km[size_t(g.run.dungeon)] = g.my.km_walked;

@@ -31,7 +31,6 @@ namespace vq::dcard {
 
 namespace {
 
-constexpr int32_t kPlayerX = 620, kPlayerY = 300;  // where the player's effects rise
 constexpr int32_t kHealEffect = 140;
 constexpr int32_t kFootTurns = 10;     // <足> turns of the camp goods and the rucksack
 constexpr int32_t kFootFromKm = 30;    // camp goods give <足> only this deep
@@ -246,7 +245,7 @@ void angel(Game& g) {
   ChangeMp(g, kPlayerRow, mulDiv(max_mp(g), 2, 10));
   ChangeTp(g, kPlayerRow, 20);
   eat(g, 20);
-  addEffect(g, kPlayerX, kPlayerY, kHealEffect, "");
+  addEffect(g, kPlayerFxX, kPlayerFxY, kHealEffect, "");
   move(g, std::max(1, mulDiv(g.run.def.length, 5, 100)));
   playSound(g, "walk.wav");
   statusesOf(g, kPlayerRow).promise = kRevivalTurns;
@@ -295,7 +294,7 @@ FamilyOutcome applyFamily(Game& g, int32_t id) {
       if (held(g, "ヂャウの足")) move(g, 2);
       break;
     case kWater:
-      addEffect(g, kPlayerX, kPlayerY, kHealEffect, "");
+      addEffect(g, kPlayerFxX, kPlayerFxY, kHealEffect, "");
       addLog(g, "　" + playerName(g) + "は " + std::to_string(n) + "ターンの間 " + std::to_string(m) + "ずつ回復",
              "aqua3");
       playSound(g, "kaifuku.wav");

@@ -11,6 +11,7 @@
 #include "dungeon/area_end.h"
 #include "dungeon/commands.h"
 #include "dungeon/d_cards.h"
+#include "dungeon/dungeon_cards.h"
 #include "dungeon/events.h"
 #include "dungeon/dungeon_lists.h"
 #include "dungeon/dungeon_table.h"
@@ -29,12 +30,9 @@ namespace vq {
 
 namespace {
 
-constexpr int32_t kListRows = 30;  // dungeon rows of one list
 constexpr int32_t kLastListedDifficulty = 19;
 constexpr int32_t kSealedFromDifficulty = 17;  // listed greyed: "このverでは封印されている"
 constexpr int32_t kSealedDungeon = 13;
-constexpr int32_t kCampKit = 600;
-constexpr int32_t kExchangeKit = 601;
 
 std::string stars(const Game& g, int32_t id) {
   std::string s = card(g, id).name;
@@ -61,13 +59,13 @@ const char* difficultyWord(int32_t d) {
 
 // The dungeon list, built only while it is shown: the dungeons easiest first, at most thirty.
 void buildDungeonList(const Game& g, MenuTable& rows) {
-  for (int32_t r = kRowDungeonListFirst; r < kRowDungeonListFirst + kListRows; ++r)
+  for (int32_t r = kRowDungeonListFirst; r < kRowDungeonListFirst + kDungeonListRows; ++r)
     putRow(rows, r, smDungeonList, 0, "");
   int32_t row = kRowDungeonListFirst;
   const tmy& my = g.my;
   for (int32_t diff = 0; diff <= kLastListedDifficulty; ++diff) {
     for (int32_t d = 1; d < kDungeonSlots; ++d) {
-      if (row >= kRowDungeonListFirst + kListRows) break;
+      if (row >= kRowDungeonListFirst + kDungeonListRows) break;
       const std::string_view name = dungeonName(g, d);
       if (name.empty() || dungeonDifficulty(g, d) != diff) continue;
       tmenu& e = putRow(rows, row++, smDungeonList, d, std::string(name));
@@ -107,7 +105,6 @@ bool handHolds(const Game& g, bool (*is)(const titem&)) {
   return false;
 }
 
-constexpr int32_t kFamilyTreasureKey = 9;
 
 // Whether a D-card may be played at the event met: a card made for an event answers only
 // that one, a treasure chest opens only to its own dungeon's key, and a trap tool must reach
@@ -151,9 +148,9 @@ void buildRows(const Game& g, MenuTable& rows) {
   buildDiscardRow(g, rows, kRowDungeonDiscard, smDungeonMenu, kDungeonDiscard);
   putRow(rows, kRowDungeonMenuFirst + 1, smDungeonMenu, kDungeonRetire, "リタイア");
   tmenu& camp = putRow(rows, kRowDungeonMenuFirst + 2, smDungeonMenu, kDungeonCamp, "キャンプを作成");
-  if (g.my.owned[kCampKit] < 1) camp.caption.clear();
+  if (g.my.owned[kCardCampKit] < 1) camp.caption.clear();
   tmenu& post = putRow(rows, kRowDungeonMenuFirst + 3, smDungeonMenu, kDungeonExchange, "換金所を作成");
-  if (g.my.owned[kExchangeKit] < 1) post.caption.clear();
+  if (g.my.owned[kCardExchangeKit] < 1) post.caption.clear();
   backRow(putRow(rows, kRowDungeonMenuFirst + 4, smDungeonMenu, kDungeonMenuBack, "戻る"));
 
   putRow(rows, kRowReturn, smReturnOnly, kOnlyRow, "帰還");
@@ -264,9 +261,9 @@ std::vector<int32_t> easiestFirst(const Game& g, int32_t first, int32_t count) {
 
 void buildScoredDungeonRows(const Game& g, MenuTable& rows, TScreenMode screen, int32_t first,
                             int32_t back, const char* prefix, const char* suffix) {
-  for (int32_t r = first; r < first + kListRows; ++r) putRow(rows, r, screen, 0, "");
+  for (int32_t r = first; r < first + kDungeonListRows; ++r) putRow(rows, r, screen, 0, "");
   std::vector<int32_t> ds;
-  for (int32_t d = 1; d < kDungeonSlots && int32_t(ds.size()) < kListRows; ++d)
+  for (int32_t d = 1; d < kDungeonSlots && int32_t(ds.size()) < kDungeonListRows; ++d)
     if (!dungeonName(g, d).empty() && (g.my.high_score[size_t(d)] > 0 || d == 1)) ds.push_back(d);
   sortEasiestFirst(g, ds);
   int32_t row = first;

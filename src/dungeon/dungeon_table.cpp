@@ -6,6 +6,7 @@
 #include "catalog/catalog.h"
 #include "data/embedded.h"
 #include "data/tsv.h"
+#include "dungeon/dungeon_cards.h"
 #include "dungeon/gates.h"
 #include "game.h"
 
@@ -14,8 +15,6 @@ namespace vq {
 namespace {
 
 constexpr std::string_view kFile = "dungeons.tsv";
-constexpr int32_t kFamilyTreasureKey = 9;
-constexpr int32_t kFamilyEquipmentKey = 40;
 
 
 // The number columns by their header name.

@@ -9,6 +9,7 @@
 #include "character/progress_flags.h"
 #include "character/stat_counters.h"
 #include "character/stats.h"
+#include "dungeon/dungeon_cards.h"
 #include "dungeon/run.h"
 #include "game.h"
 #include "menu/menu.h"
@@ -21,7 +22,6 @@ namespace vq {
 
 namespace {
 
-constexpr int32_t kEscapePod = 220;
 constexpr int32_t kDeathBackup = 1;
 constexpr int32_t kFlagFirstDeath = 21;
 
@@ -120,7 +120,7 @@ void retire(Game& g) {
 }
 
 void returnFromBossNode(Game& g) {
-  if (g.my.book_count[kEscapePod] < 1) loseHalfBullion(g);
+  if (g.my.book_count[kCardEscapePod] < 1) loseHalfBullion(g);
   leaveDungeon(g);
 }
 

@@ -17,6 +17,7 @@
 #include "character/progress.h"
 #include "character/stats.h"
 #include "dungeon/commands.h"
+#include "dungeon/dungeon_cards.h"
 #include "dungeon/events.h"
 #include "dungeon/gates.h"
 #include "dungeon/track_steps.h"
@@ -29,8 +30,6 @@ namespace vq {
 
 namespace {
 
-constexpr int32_t kMedalHope = 4275;  // "シックの希望": hard battles and secret chests come sooner
-constexpr int32_t kMedalHope2 = 4276;  // "シックの希望Ⅱ"
 
 void hurt(Game& g, int32_t n) {
   ChangeHp(g, kPlayerRow, -n);

@@ -10,6 +10,7 @@
 #include "character/gains.h"
 #include "character/progress.h"
 #include "character/stats.h"
+#include "dungeon/dungeon_cards.h"
 #include "dungeon/events.h"
 #include "dungeon/track.h"
 #include "dungeon/track_steps.h"
@@ -36,8 +37,6 @@ constexpr int32_t kWaterDipper = 286;
 constexpr int32_t kDoorOpener = 287;
 constexpr int32_t kMeatEater = 288;
 constexpr int32_t kGreatGoldPicker = 289;
-constexpr int32_t kMedalHope = 4275;
-constexpr int32_t kMedalHope2 = 4276;
 constexpr int32_t kPickTries = 10000;
 // A pick that only succeeds this late counts as no find.
 constexpr int32_t kLastLuckyTry = 9990;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_fixture.h"
 #include "battle/battle_state.h"
 #include "battle/enemy_catalog.h"
 #include "battle/resolve_card.h"
@@ -24,31 +25,16 @@ namespace {
 constexpr int32_t kMadeUp = 6999;
 
 // The player against a slime in slot 1; a skeleton lies fallen in slot 2.
-struct Arena {
-  test::TestGame t;
-  Game& g() { return t.g(); }
+struct Arena : test::BattleFixture {
   Arena() {
-    build_catalog(g());
-    tmy& my = g().my;
-    my.name = "勇者";
-    my.base_maxhp = 200;
-    my.base_maxmp = 100;
-    my.base_str = 10;
-    my.hp = 150;
-    my.mp = 50;
-    my.tp = 50;
-    my.hunger = 50;
-    resetPlayerFighter(g());
-    g().books.play.inBattle = 1;
-    tenemy& slime = enemy(1, "スライム", 100);
+    tenemy& slime = slot(1);
     slime.str = 10;
     slime.mnd = 9;
     slime.dex = 7;
     slime.tp = 30;
     slime.x = slime.home_x = 400;
     slime.y = slime.home_y = 160;
-    tenemy& bones = enemy(2, "骸骨", 100);
-    bones.alive = 0;
+    tenemy& bones = slot(2);
     bones.hp = 0;
     bones.id = 1;
     bones.level = 3;
@@ -57,25 +43,6 @@ struct Arena {
     bones.drop_holic = 1005;
     bones.home_x = 550;
     bones.home_y = 160;
-    g().log.keepAdded = true;
-  }
-  tenemy& enemy(int32_t s, const char* name, int32_t hp) {
-    tenemy& e = g().battle.fighters[size_t(s)];
-    e.name = name;
-    e.alive = 1;
-    e.hp = e.max_hp = hp;
-    return e;
-  }
-  tenemy& slot(int32_t s) { return g().battle.fighters[size_t(s)]; }
-  TStatusSet& st(int32_t f) { return statusesOf(g(), f); }
-  int32_t id(const char* name) { return card_id_of(g(), name); }
-  void hold(const char* name) { g().my.book_count[size_t(id(name))] = 1; }
-  void inHand(std::vector<const char*> names) {
-    for (size_t i = 0; i < names.size(); ++i) g().books.battleHand.slots[i].card = id(names[i]);
-  }
-  bool logged(const std::string& line) {
-    const auto& l = g().log.added;
-    return std::find(l.begin(), l.end(), line) != l.end();
   }
   int32_t mentions(const std::string& part) {
     const auto& l = g().log.added;

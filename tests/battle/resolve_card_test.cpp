@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_fixture.h"
 #include "battle/battle_state.h"
 #include "battle/element_chain.h"
 #include "battle/resolve_card.h"
@@ -20,45 +21,7 @@ namespace vq {
 
 namespace {
 
-// A battle against one slime in slot 1 (and a dead one in slot 2), the player fed and rested.
-struct BattleFixture {
-  test::TestGame t;
-  Game& g() { return t.g(); }
-  BattleFixture() {
-    build_catalog(g());
-    tmy& my = g().my;
-    my.name = "勇者";
-    my.base_maxhp = 200;
-    my.base_maxmp = 100;
-    my.base_str = 10;
-    my.hp = 150;
-    my.mp = 50;
-    my.tp = 50;
-    my.hunger = 50;
-    resetPlayerFighter(g());
-    g().books.play.inBattle = 1;
-    enemy(1, "スライム", 100);
-    enemy(2, "骸骨", 100).alive = 0;
-    g().log.keepAdded = true;
-  }
-  tenemy& enemy(int32_t s, const char* name, int32_t hp) {
-    tenemy& e = g().battle.fighters[size_t(s)];
-    e.name = name;
-    e.alive = 1;
-    e.hp = e.max_hp = hp;
-    return e;
-  }
-  int32_t id(const char* name) { return card_id_of(g(), name); }
-  void hold(const char* name) { g().my.book_count[size_t(id(name))] = 1; }
-  void inHand(std::vector<const char*> names) {
-    for (size_t i = 0; i < names.size(); ++i) g().books.battleHand.slots[i].card = id(names[i]);
-  }
-  bool logged(const std::string& line) {
-    const auto& l = g().log.added;
-    return std::find(l.begin(), l.end(), line) != l.end();
-  }
-  void play(const char* name, int32_t target = 1) { ResolveCard(g(), 0, target, id(name)); }
-};
+using test::BattleFixture;
 
 TEST(ResolveCardTest, CostsRefusedKeepTheCardAndPayNothing) {
   BattleFixture f;
