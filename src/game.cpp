@@ -36,6 +36,11 @@ void seedRandom(Game& g, uint64_t seed) {
 
 int32_t Random(Game& g, int32_t n) {
   if (n < 1) return 0;
+  if (!g.rng.pinned.empty()) {
+    const int32_t v = g.rng.pinned.front();
+    g.rng.pinned.pop_front();
+    return v < 0 ? 0 : v >= n ? n - 1 : v;
+  }
   return int32_t((next(g.rng) >> 11) % uint64_t(n));
 }
 

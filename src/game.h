@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <memory>
 
 #include "platform/platform.h"
@@ -27,6 +28,9 @@ namespace vq {
 // start-up and from --seed in tests, so every run of a script is repeatable.
 struct Rng {
   uint64_t s[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull, 1};
+  // Draws laid out in advance, taken before the generator's own (each kept within 0 … n−1):
+  // tests pin the rolls of a blow this way. Empty in play.
+  std::deque<int32_t> pinned;
 };
 
 // Every subsystem's state, in one place. Each subsystem declares its state struct in its own

@@ -8,6 +8,7 @@
 #include "battle/battle_end.h"
 #include "battle/battle_state.h"
 #include "battle/enemy_catalog.h"
+#include "battle/spirits.h"
 #include "battle/statuses.h"
 #include "battle/vitals.h"
 #include "catalog/catalog.h"
@@ -34,14 +35,6 @@ bool escapeAllowed(const Game& g) {
   const BattleState& b = g.battle;
   if (b.ex_battle != 0) return true;
   return b.boss_battle == 0 && b.orb_battle == 0 && b.colosseum_battle == 0;
-}
-
-// A stun: the fighter loses its next turn, unless a ward keeps it off.
-void stun(Game& g, int32_t f) {
-  TStatusSet& st = statusesOf(g, f);
-  if (st.ward > 0) return;
-  st.faint = std::max(st.faint, 1);
-  addLog(g, "　" + FighterName(g, f) + "は気絶した!", "pink3");
 }
 
 void backToBook(Game& g) {
@@ -185,9 +178,9 @@ bool ResolveOther(Game& g, const CardPlay& k) {
     case 904:
       playSound(g, "damage3.wav");
       if (me) {
-        for (const int32_t s : LivingEnemies(g)) stun(g, s);
+        for (const int32_t s : LivingEnemies(g)) StunFighter(g, s);
       } else {
-        stun(g, kPlayerRow);
+        StunFighter(g, kPlayerRow);
       }
       return true;
     case 922: {
@@ -202,7 +195,8 @@ bool ResolveOther(Game& g, const CardPlay& k) {
     case 923: if (!me) split(g, k); return true;
     case 924: if (me) backToBook(g); return true;
     case 925: if (me) discardToTop(g); return true;
-    default: return false;  // 920 waits for the spirit beasts
+    case 920: Summon(g, k.actor, k.id); return true;
+    default: return false;
   }
 }
 

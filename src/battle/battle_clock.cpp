@@ -16,6 +16,7 @@
 #include "character/stats.h"
 #include "character/trip_vitals.h"
 #include "game.h"
+#include "menu/menu.h"
 #include "shell/assets.h"
 #include "shell/effect_kinds.h"
 #include "shell/effects.h"
@@ -44,6 +45,8 @@ constexpr int32_t kLastTurnSlot = 10;
 
 constexpr int32_t kPlayerMeterStep = 10;
 constexpr int32_t kPlayerThreshold = 100;
+// However fast <速↑> and the charms make a fighter, a turn needs one step of the meter.
+constexpr int32_t kMinThreshold = 1;
 
 constexpr int32_t kEnemyChoicesOutside = 4;
 constexpr int32_t kEnemyChoicesColosseum = 9;
@@ -123,7 +126,7 @@ int32_t playerThreshold(const Game& g) {
     if (std::any_of(spirits.begin(), spirits.end(), [](const tseirei& s) { return !s.name.empty(); }))
       t -= 5;
   }
-  return t;
+  return std::max(t, kMinThreshold);
 }
 
 // Rings and charms that act on every one of the player's turns.
@@ -219,10 +222,10 @@ int32_t enemyThreshold(Game& g, const tenemy& e) {
   for (std::string_view n : {"歪な首飾り", "禍々しい首飾り", "邪悪な首飾り", "諦観の首飾り"})
     if (held(g, n) && Random(g, 4) == 0) t += t / 10;
   if (e.st.bruise.count > 0) t += t / 4;
-  if (e.st.speed_down.count > 0) t += 4 * e.st.speed_down.strength;
-  if (e.st.speed_up.count > 0) t -= e.st.speed_up.strength;
+  if (e.st.speed_down.count > 0) t = satAdd(t, satMul(4, e.st.speed_down.strength));
+  if (e.st.speed_up.count > 0) t = satSub(t, e.st.speed_up.strength);
   if (g.run.dungeon > kDeepDungeon) t -= t / 5;
-  return t;
+  return std::max(t, kMinThreshold);
 }
 
 bool usableBy(const Game& g, const tenemy& e, int32_t id) {
@@ -350,6 +353,19 @@ int32_t playerCastGauge(const Game& g) { return g.battle.player.gauge; }
 
 void cancelPlayerCast(Game& g) { g.battle.player.gauge = 0; }
 
+void CancelCast(Game& g, int32_t fighter) {
+  if (fighter < 0 || fighter >= kFighterRows) return;
+  if (fighter != kPlayerRow) {
+    slotOf(g, fighter).gauge = 0;
+    return;
+  }
+  BattleState& b = g.battle;
+  b.player.gauge = 0;
+  b.selected_card = 0;
+  const TScreenMode m = g.shell.screenMode;
+  if (g.books.play.inBattle != 0 && (m == smHand || m == smBattleTarget)) clearScreenCommands(g);
+}
+
 void battleClockTick(Game& g) { GaugeTick(g); }
 
 void GaugeTick(Game& g) {
@@ -410,8 +426,10 @@ void TurnTick(Game& g) {
       if (slotOf(g, s).gauge == 0) slotOf(g, s).turn_meter += 1;
       const int32_t t = enemyThreshold(g, slotOf(g, s));
       if (slotOf(g, s).turn_meter >= t && slotOf(g, s).gauge == 0 && !enemyTurn(g, s)) break;
-      // Revivals of enemies come with the status work; until then a slot below 1 HP is down.
-      if (slotOf(g, s).alive >= 1 && slotOf(g, s).hp < 1) EnemyDown(g, s);
+      if (slotOf(g, s).alive >= 1 && slotOf(g, s).hp < 1) {
+        EnemyRevival(g, s);
+        if (slotOf(g, s).hp < 1) EnemyDown(g, s);
+      }
     }
   }
 

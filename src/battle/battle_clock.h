@@ -14,6 +14,9 @@ int32_t playerCastGauge(const Game& g);
 
 // The right click's "詠唱をキャンセル": the player's cast is dropped.
 void cancelPlayerCast(Game& g);
+// A stun or a lost spirit beast takes the cast being prepared: an enemy's gauge empties; the
+// player's too, and the battle command menu closes (the card chosen is lost).
+void CancelCast(Game& g, int32_t fighter);
 // Once a main tick: the cast gauges (and every 200 ms the turns).
 void battleClockTick(Game& g);
 void GaugeTick(Game& g);

@@ -1,10 +1,8 @@
 #pragma once
-// Blows and spells between fighters. Today they carry the plain path: the power plus the
-// attacker's statistic minus the victim's defence, at least 1, taken through ChangeHpFrom.
-// The damage work adds to these same functions: the hit, critical and guard rolls in their
-// order, reflection, decoys, drain, the hunger factors, weapon bonuses and effects, elements
-// with weaknesses and resistances, and the charges (<ためる> <盾> <魔防> <ﾊﾞﾘｱ> <吸> …) that a
-// blow uses up. Callers already pass everything those steps read.
+// Blows and spells between fighters. A physical blow (physical.cpp) and a spell (magic.cpp)
+// each raise the card's power, take off the target's defence, roll hit, critical and guard in
+// the order of their steps, and end in DealDamage, the one damage step they share with the
+// counters and procs.
 #include <cstdint>
 #include <string_view>
 
@@ -12,13 +10,14 @@ namespace vq {
 
 struct Game;
 
-// One physical (or ranged) blow of power b: b + STR(attacker) − VIT(victim), at least 1; an
-// enemy attacker also adds the player's maximum HP div 50.
+// One physical (or ranged, when the card's is_ranged is 1) hit of power `power`.
 void PhysicalAttack(Game& g, int32_t attacker, int32_t victim, int32_t power, int32_t card);
-// One spell of power b: b + INT(attacker) − MND(victim), at least 1.
+// One magic attack of power `power`.
 void MagicAttack(Game& g, int32_t attacker, int32_t victim, int32_t power, int32_t card);
-// The amount (not below 0) leaves the victim's HP, named by the label when there is one;
-// a blow of the player's that lands marks the card as having dealt damage.
+// The amount leaves the victim: hunger and the elemental charms for a blow at the player, the
+// player's hunger for the player's own blows, at least 1, the largest-blow records, and a
+// living spirit beast of the victim takes it first. The label names the source in the log
+// line (empty for an ordinary hit).
 void DealDamage(Game& g, int32_t attacker, int32_t victim, std::string_view label,
                 int32_t amount);
 

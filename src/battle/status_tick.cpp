@@ -5,6 +5,7 @@
 
 #include "arith.h"
 #include "battle/battle_state.h"
+#include "battle/spirits.h"
 #include "battle/status_set.h"
 #include "battle/statuses.h"
 #include "battle/vitals.h"
@@ -19,22 +20,20 @@ namespace vq {
 
 namespace {
 
-// The natures of an enemy that resist or feed on a damage over time. The player has none.
+// The natures that resist or feed on a damage over time.
 struct Natures {
   bool toxin_proof = false, flying = false;
   bool water = false, earth = false, wind = false, fire = false, ice = false;
   bool light = false, dark = false;
 };
 
-// Enemy rows take their natures from the enemy record, which the battle fills in; until
-// enemies fight, no row has a nature.
-Natures naturesOf(const Game&, int32_t) {
-  return Natures{};
-}
-
-// The player's spirit beasts that are present and alive; the battle summons them.
-int32_t livingSpirits(const Game&, int32_t) {
-  return 0;
+// The natures of the fighter's record; the player's record has none.
+Natures naturesOf(const Game& g, int32_t row) {
+  const tenemy& f = g.battle.fighters[size_t(row)];
+  return Natures{.toxin_proof = f.toxin_proof != 0, .flying = f.flying != 0,
+                 .water = f.nat_water != 0, .earth = f.nat_earth != 0, .wind = f.nat_wind != 0,
+                 .fire = f.nat_fire != 0, .ice = f.nat_ice != 0, .light = f.nat_light != 0,
+                 .dark = f.nat_dark != 0};
 }
 
 // What a damage over time does to a fighter of these natures.
@@ -46,14 +45,6 @@ Dot hurts(const Natures&) {
   return Dot::Hurt;
 }
 
-// Raw MP and TP changes of the tick: no log line; the clamp at the end keeps them in range.
-// Enemy rows keep their MP and TP in the enemy record, which the battle fills in.
-void addMp(Game& g, int32_t row, int32_t n) {
-  if (row == kPlayerRow) g.my.mp = satAdd(g.my.mp, n);
-}
-void addTp(Game& g, int32_t row, int32_t n) {
-  if (row == kPlayerRow) g.my.tp = satAdd(g.my.tp, n);
-}
 
 // A status that counts down with its owner's turns; count-only statuses leave `pair` empty.
 struct Timed {
@@ -229,13 +220,13 @@ void hungerAndUpkeep(Game& g) {
 }
 
 void pendants(Game& g) {
-  if (held(g, "転換のペンダント")) addMp(g, kPlayerRow, 1);
+  if (held(g, "転換のペンダント")) AddMp(g, kPlayerRow, 1);
   if (held(g, "召喚のペンダント")) {
-    const int32_t spirits = livingSpirits(g, kPlayerRow);
-    addMp(g, kPlayerRow, spirits);
-    addTp(g, kPlayerRow, satMul(5, spirits));
+    const int32_t spirits = LivingSpiritCount(g, kPlayerRow);
+    AddMp(g, kPlayerRow, spirits);
+    AddTp(g, kPlayerRow, satMul(5, spirits));
   }
-  if (held(g, "魔ヶ玉")) addMp(g, kPlayerRow, 1);
+  if (held(g, "魔ヶ玉")) AddMp(g, kPlayerRow, 1);
 }
 
 // The god medals pay the player on every fighter's turn, not only the player's own.
@@ -273,7 +264,7 @@ void StatusTick(Game& g, int32_t row) {
 
   for (const DamageOverTime& d : kDamageOverTime) damageOverTime(g, row, d);
   if (statusesOf(g, row).lethargy > 0) {
-    addTp(g, row, -kLethargyTp);
+    AddTp(g, row, -kLethargyTp);
     addLog(g, "　TP -" + std::to_string(kLethargyTp));
     countDown(g, row, kLethargy);
   }
@@ -281,8 +272,8 @@ void StatusTick(Game& g, int32_t row) {
   countDown(g, row, kAging);
   regenerate(g, row, kFoot, [&](int32_t s) { HealFighter(g, row, s); });
   regenerate(g, row, kRegen, [&](int32_t s) { HealFighter(g, row, s); });
-  regenerate(g, row, kMpRegen, [&](int32_t s) { addMp(g, row, s); });
-  regenerate(g, row, kTpRegen, [&](int32_t s) { addTp(g, row, s); });
+  regenerate(g, row, kMpRegen, [&](int32_t s) { AddMp(g, row, s); });
+  regenerate(g, row, kTpRegen, [&](int32_t s) { AddTp(g, row, s); });
   countDown(g, row, kMaxHpUp);
   countDown(g, row, kMaxMpUp);
 
@@ -300,8 +291,7 @@ void StatusTick(Game& g, int32_t row) {
       countDown(g, row, t);
     }
   }
-  // The spirit beasts' own turns close the tick while enemies take turns; they come with the
-  // battle.
+  if (g.battle.enemy_loop_on != 0) SpiritTurns(g, row);
   clamp_vitals(g);
 }
 

@@ -1,8 +1,13 @@
 #include "battle/statuses.h"
 
+#include <algorithm>
+
+#include "arith.h"
+#include "battle/battle_clock.h"
 #include "battle/battle_state.h"
 #include "battle/status_set.h"
 #include "battle/vitals.h"
+#include "character/books.h"
 #include "character/stats.h"
 #include "game.h"
 #include "shell/assets.h"
@@ -33,6 +38,7 @@ namespace {
 // Screen effects of this file: the sparkle of a removal and the light of a revival.
 constexpr int32_t kDispelFlash = 43;
 constexpr int32_t kRevivalFlash = 596;
+constexpr int32_t kFaintFlash = 336;
 
 const tenemy& fighterOf(const Game& g, int32_t row) {
   if (row < 0 || row >= kFighterRows) row = kPlayerRow;
@@ -115,7 +121,11 @@ void RemoveBuffs(Game& g, int32_t row) {
   }
   // One turn more, so that the circle's own expiry line tells the player it is gone.
   st.circle = 1;
-  // The spirit beasts, which the battle summons, are destroyed here as well once they exist.
+  // The spirit beasts go as well, without the shock of losing one to a blow.
+  for (tseirei& spirit : g.battle.fighters[size_t(row)].spirits) {
+    spirit.name.clear();
+    spirit.hp = 0;
+  }
   removalLine(g, row, "の一部の強化ステータスが解除された");
 }
 
@@ -242,6 +252,57 @@ int32_t PlayerRevival(Game& g) {
     return 0;
   }
   return 1;
+}
+
+void EnemyRevival(Game& g, int32_t slot) {
+  if (slot < 1 || slot >= kFighterRows) return;
+  tenemy& e = g.battle.fighters[size_t(slot)];
+  if (e.name.empty()) return;
+  // The reverse of the player's order: the first promise before the second.
+  struct Revival {
+    int32_t TStatusSet::*status;
+    const char* name;
+    int32_t divisor;
+  };
+  static constexpr Revival kOrder[] = {
+      {&TStatusSet::promise, "約束", 10},
+      {&TStatusSet::promise2, "約束Ⅱ", 10},
+      {&TStatusSet::baptism, "洗礼", 5},
+  };
+  for (const Revival& r : kOrder) {
+    if (e.hp >= 1) return;
+    int32_t& status = e.st.*r.status;
+    if (status <= 0) continue;
+    status = 0;
+    addLog(g, e.name + "は、死んだと思ったが、<" + r.name + ">によって復活した!!", "aqua");
+    playSound(g, "sin.wav");
+    addEffect(g, e.x, e.y, kRevivalFlash, "");
+    // The heal counts from wherever the HP fell to: after a heavy blow the next promise may
+    // be needed as well.
+    ChangeHpFrom(g, slot, e.max_hp / r.divisor + 1, r.name);
+  }
+}
+
+void StunFighter(Game& g, int32_t fighter) {
+  if (fighter < 0 || fighter >= kFighterRows) return;
+  TStatusSet& st = statusesOf(g, fighter);
+  if (st.ward >= 1) {
+    playSound(g, "miss.wav");
+    addLog(g, "結界＞無効", "gray");
+    return;
+  }
+  if (fighter == kPlayerRow && book_count_of(g, "神楽") >= 1 && Random(g, 3) == 0) {
+    playSound(g, "miss.wav");
+    addLog(g, "神楽＞気絶回避", "gray");
+    return;
+  }
+  st.faint = satAdd(st.faint, 1);
+  addLog(g, "　" + nameOf(g, fighter) + "を<気絶>させた!!", "pink3");
+  if (fighter != kPlayerRow) {
+    const tenemy& e = fighterOf(g, fighter);
+    addEffect(g, e.x, e.y, kFaintFlash, "");
+  }
+  CancelCast(g, fighter);
 }
 
 }  // namespace vq

@@ -22,6 +22,11 @@ std::string DebuffLabels(const Game& g, int32_t fighter);
 std::string BuffLabels(const Game& g, int32_t fighter);
 // 1 when the player is down for good; 0 when alive or revived by a promise or a baptism.
 int32_t PlayerRevival(Game& g);
+// An enemy below 1 HP tries <約束>, <約束Ⅱ> and <洗礼> in this order, each while still down.
+void EnemyRevival(Game& g, int32_t slot);
+// The fighter loses its next turn and the cast it prepares, unless <結界> (or, for the
+// player, "神楽" one time in three) keeps the faint off.
+void StunFighter(Game& g, int32_t fighter);
 // The run reset: the player's record becomes the blank one, placed at (620, 300).
 void resetPlayerFighter(Game& g);
 

@@ -38,7 +38,9 @@ void HealFighter(Game& g, int32_t fighter, int32_t n) {
   if (!isPlayer(fighter)) {
     tenemy& e = g.battle.fighters[size_t(fighter)];
     e.hp = clampInt(int64_t(e.hp) + n, kInt32Min, std::max(e.hp, e.max_hp));
-    addEffect(g, e.x, e.y, fxBigText2, std::to_string(n));
+    addEffect(g, e.x + Random(g, 20) - Random(g, 20) - 40, e.y + Random(g, 20) - Random(g, 20) - 100,
+              fxBigText2, std::to_string(n));
+    addEffect(g, e.x, e.y, kHealFlash, "");
     return;
   }
   g.my.hp = satAdd(g.my.hp, n);
@@ -100,14 +102,16 @@ void ChangeHp(Game& g, int32_t fighter, int32_t n) { ChangeHpFrom(g, fighter, n,
 void ChangeMp(Game& g, int32_t fighter, int32_t n) {
   if (n <= 0 || !validFighter(fighter)) return;
   playSound(g, "kaifuku.wav");
-  addLog(g, "　" + nameOf(g, fighter) + "はMPが " + std::to_string(n) + "回復", "pink4");
+  addLog(g, "　" + nameOf(g, fighter) + "はMPが " + std::to_string(n) + "回復",
+         isPlayer(fighter) ? "pink4" : "aqua2");
   AddMp(g, fighter, n);
 }
 
 void ChangeTp(Game& g, int32_t fighter, int32_t n) {
   if (n <= 0 || !validFighter(fighter)) return;
   playSound(g, "kaifuku.wav");
-  addLog(g, "　" + nameOf(g, fighter) + "はTPが " + std::to_string(n) + "回復", "green2");
+  addLog(g, "　" + nameOf(g, fighter) + "はTPが " + std::to_string(n) + "回復",
+         isPlayer(fighter) ? "green2" : "aqua2");
   AddTp(g, fighter, n);
 }
 

@@ -1,5 +1,7 @@
 #include "character/progress.h"
 
+#include <algorithm>
+
 #include "arith.h"
 #include "game.h"
 
@@ -35,6 +37,12 @@ void addCounter(Game& g, int32_t index, int32_t n) {
   if (!counterIndex(index) || n <= 0) return;
   int32_t& c = g.my.statCounters[size_t(index)];
   c = satAdd(c, n);
+}
+
+void raiseCounterTo(Game& g, int32_t index, int32_t value) {
+  if (!counterIndex(index)) return;
+  int32_t& c = g.my.statCounters[size_t(index)];
+  c = std::max(c, value);
 }
 
 int32_t clears(const Game& g, int32_t dungeon) {

@@ -19,6 +19,8 @@ void raiseFlag(Game& g, int32_t index);
 int32_t counter(const Game& g, int32_t index);
 // Adds n ≥ 0 to a statistic counter, saturating at INT32_MAX.
 void addCounter(Game& g, int32_t index, int32_t n = 1);
+// A record counter (the largest of something) raised to value when value is larger.
+void raiseCounterTo(Game& g, int32_t index, int32_t value);
 
 // Times the dungeon was cleared; 0 for an id outside the table.
 int32_t clears(const Game& g, int32_t dungeon);

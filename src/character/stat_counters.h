@@ -8,9 +8,13 @@ namespace vq {
 constexpr int32_t kCounterBookExhausted = 105;  // the D.Book ran out and was recycled
 constexpr int32_t kCounterRests = 107;          // "不死の水使用回数"
 constexpr int32_t kCounterRetires = 108;        // "リタイア回数"
+constexpr int32_t kCounterMisses = 109;         // "miss回数": the player's blows that missed
+constexpr int32_t kCounterEnemyMisses = 110;    // "被miss回数": enemies' blows that missed
 constexpr int32_t kCounterStrataDug = 117;      // "採掘回数"
 constexpr int32_t kCounterTreesFelled = 118;    // "伐採回数"
 constexpr int32_t kCounterDistance = 119;       // "歩行距離が⟨n⟩km"
+constexpr int32_t kCounterMaxDealt = 120;       // "一撃最大与Dmg": the largest blow dealt
+constexpr int32_t kCounterMaxTaken = 121;       // "一撃最大被Dmg": the largest blow taken
 constexpr int32_t kCounterFlights = 138;        // "逃亡成功 ⟨n⟩回"
 constexpr int32_t kCounterTreasures = 139;      // "秘宝入手 ⟨n⟩回"
 // Battle cards played, by what they are (the titles of weapon and element masters read them).

@@ -368,7 +368,7 @@ TEST(ActionsTest, TheRest) {
          EXPECT_EQ(a.g().my.hunger, 54);
        }},
       {.what = "904 stuns every living enemy", .code = 904, .before = secondSlime,
-       .lines = {"　スライムは気絶した!", "　蝙蝠は気絶した!"}, .after = [](Arena& a) {
+       .lines = {"　スライムを<気絶>させた!!", "　蝙蝠を<気絶>させた!!"}, .after = [](Arena& a) {
          EXPECT_GE(a.st(1).faint, 1);
          EXPECT_GE(a.st(3).faint, 1);
        }},
