@@ -32,7 +32,10 @@ const std::string& FighterName(const Game& g, int32_t f);
 int32_t FighterHp(const Game& g, int32_t f);
 int32_t FighterMaxHp(const Game& g, int32_t f);
 int32_t FighterMaxMp(const Game& g, int32_t f);
+// An effect over the fighter (the middle of its picture: y − pic_height div 2), or at it
+// (its x, y).
 void FloatOver(Game& g, int32_t f, int32_t kind, std::string_view text);
+void FloatAt(Game& g, int32_t f, int32_t kind, std::string_view text);
 // A named enemy slot with HP left and its alive flag set.
 bool LivingEnemy(const Game& g, int32_t slot);
 std::vector<int32_t> LivingEnemies(const Game& g);

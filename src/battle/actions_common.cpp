@@ -44,6 +44,11 @@ int32_t FighterMaxMp(const Game& g, int32_t f) {
 
 void FloatOver(Game& g, int32_t f, int32_t kind, std::string_view text) {
   const tenemy& e = g.battle.fighters[size_t(validRow(f) ? f : kPlayerRow)];
+  addEffect(g, e.x, e.y - e.pic_height / 2, kind, text);
+}
+
+void FloatAt(Game& g, int32_t f, int32_t kind, std::string_view text) {
+  const tenemy& e = g.battle.fighters[size_t(validRow(f) ? f : kPlayerRow)];
   addEffect(g, e.x, e.y, kind, text);
 }
 
