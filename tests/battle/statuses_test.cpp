@@ -254,7 +254,7 @@ TEST(StatusTick, MedalsOnEveryFightersTurn) {
   EXPECT_EQ(f.g().my.hp, 104);
 }
 
-// An enemy row counts its statuses and logs their ends; its HP arrives with the battle.
+// An enemy row counts its statuses and logs their ends; the player's HP is not touched.
 TEST(StatusTick, EnemyRowCountsDown) {
   StatusFixture f;
   f.st(1).poison = {1, 5};
@@ -266,6 +266,127 @@ TEST(StatusTick, EnemyRowCountsDown) {
   EXPECT_EQ(f.st().poison.count, 0);
 }
 
+// A nature turns a damage over time into nothing (no line at all) or into a heal; the count
+// runs and the expiry is logged either way.
+TEST(StatusTick, NaturesResistOrFeed) {
+  struct {
+    const char* what;
+    int32_t tenemy::*nature;
+    int32_t tenemy::*second;  // nullptr: one nature
+    StatusPair TStatusSet::*status;
+    int32_t dHp;
+    const char* line;  // "" when nothing may be logged for the tick's amount
+    const char* expiry;
+  } const cases[] = {
+      {"toxin-proof poison", &tenemy::toxin_proof, nullptr, &TStatusSet::poison, 0, "",
+       "....毒の効果が切れた"},
+      {"a water enemy drinks poison", &tenemy::nat_water, nullptr, &TStatusSet::poison, 5,
+       "　毒＞スライムは 5回復", "....毒の効果が切れた"},
+      {"a flying wind enemy ignores air pressure", &tenemy::flying, &tenemy::nat_wind,
+       &TStatusSet::air_pressure, 0, "", "....空圧の効果が切れた"},
+      {"a wind enemy feeds on air pressure", &tenemy::nat_wind, nullptr,
+       &TStatusSet::air_pressure, 5, "　空圧＞スライムは 5回復", "....空圧の効果が切れた"},
+      {"light shrugs off darkness", &tenemy::nat_light, nullptr, &TStatusSet::darkness, 0, "",
+       "....暗黒の効果が切れた"},
+      {"fire shrugs off frostbite", &tenemy::nat_fire, &tenemy::nat_ice, &TStatusSet::frostbite,
+       0, "", "....凍傷の効果が切れた"},
+      // The heal is logged whole and then halved by the disease itself.
+      {"earth feeds on disease", &tenemy::nat_earth, nullptr, &TStatusSet::disease, 2,
+       "　病気＞スライムは 5回復", "....病気の効果が切れた"},
+      {"no nature: melt hurts", &tenemy::nat_fire, nullptr, &TStatusSet::melt, -5,
+       "　溶解＞スライムに 5ダメージ", "....溶解の効果が切れた"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StatusFixture f;
+    tenemy& e = f.g().battle.fighters[1];
+    e.hp = 50;
+    e.max_hp = 100;
+    e.*c.nature = 1;
+    if (c.second) e.*c.second = 1;
+    f.st(1).*c.status = {1, 5};
+    StatusTick(f.g(), 1);
+    EXPECT_EQ(e.hp, 50 + c.dHp);
+    if (*c.line) {
+      EXPECT_TRUE(f.logged(c.line));
+    }
+    if (c.dHp == 0) {
+      EXPECT_EQ(f.lines().size(), 1u);  // the expiry alone
+    }
+    EXPECT_TRUE(f.logged(c.expiry));
+  }
+}
+
+TEST(StatusTick, InvincibleBlocksPoisonButNotHunger) {
+  StatusFixture f;
+  f.g().my.hunger = 0;
+  f.st().invincible = 2;
+  f.st().poison = {2, 7};
+  StatusTick(f.g(), kPlayerRow);
+  EXPECT_EQ(f.g().my.hp, 100 - (200 / 50 + 1));
+  EXPECT_TRUE(f.logged("　勇者は無敵のためノンダメージ"));
+}
+
+// An enemy spends <約束> before <約束Ⅱ>, the reverse of the player, and tries the next one
+// while still down.
+TEST(EnemyRevival, PromisesInTheEnemysOrder) {
+  struct {
+    const char* what;
+    int32_t hp, promise, promise2, baptism;
+    int32_t hpAfter, promiseLeft, promise2Left, baptismLeft;
+  } const cases[] = {
+      {"<約束> first", 0, 1, 1, 0, 11, 0, 1, 0},
+      {"a deep fall needs both promises", -15, 1, 1, 0, 7, 0, 0, 0},
+      {"<洗礼> heals a fifth", 0, 0, 0, 1, 21, 0, 0, 0},
+      {"still alive: nothing used", 3, 1, 1, 1, 3, 1, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StatusFixture f;
+    tenemy& e = f.g().battle.fighters[1];
+    e.max_hp = 100;
+    e.hp = c.hp;
+    f.st(1).promise = c.promise;
+    f.st(1).promise2 = c.promise2;
+    f.st(1).baptism = c.baptism;
+    EnemyRevival(f.g(), 1);
+    EXPECT_EQ(e.hp, c.hpAfter);
+    EXPECT_EQ(f.st(1).promise, c.promiseLeft);
+    EXPECT_EQ(f.st(1).promise2, c.promise2Left);
+    EXPECT_EQ(f.st(1).baptism, c.baptismLeft);
+  }
+  StatusFixture f;
+  f.g().battle.fighters[1].max_hp = 100;
+  f.st(1).promise = 1;
+  EnemyRevival(f.g(), 1);
+  EXPECT_TRUE(f.logged("スライムは、死んだと思ったが、<約束>によって復活した!!"));
+}
+
+TEST(StunFighter, FaintUnlessWardedAndTheCastIsLost) {
+  StatusFixture f;
+  tenemy& e = f.g().battle.fighters[1];
+  e.gauge = 40;
+  StunFighter(f.g(), 1);
+  EXPECT_EQ(f.st(1).faint, 1);
+  EXPECT_EQ(e.gauge, 0);
+  EXPECT_TRUE(f.logged("　スライムを<気絶>させた!!"));
+
+  f.st(1).ward = 2;
+  StunFighter(f.g(), 1);
+  EXPECT_EQ(f.st(1).faint, 1);
+  EXPECT_TRUE(f.logged("結界＞無効"));
+
+  f.hold("神楽");
+  f.g().rng.pinned = {0, 1};
+  StunFighter(f.g(), kPlayerRow);  // one time in three the kagura dances it off
+  EXPECT_EQ(f.st().faint, 0);
+  EXPECT_TRUE(f.logged("神楽＞気絶回避"));
+  f.g().battle.player.gauge = 25;
+  StunFighter(f.g(), kPlayerRow);
+  EXPECT_EQ(f.st().faint, 1);
+  EXPECT_EQ(f.g().battle.player.gauge, 0);
+}
+
 TEST(StatusRemoval, BuffsLeaveTheCircleForOneMoreTurn) {
   StatusFixture f;
   TStatusSet& s = f.st();
@@ -275,7 +396,13 @@ TEST(StatusRemoval, BuffsLeaveTheCircleForOneMoreTurn) {
   s.promise2 = 1;
   s.shield = 2;
   s.poison = {2, 4};
+  tseirei& spirit = f.g().battle.fighters[0].spirits[2];
+  spirit.name = "ネーレーイス";
+  spirit.hp = 30;
   RemoveBuffs(f.g(), kPlayerRow);
+  EXPECT_TRUE(spirit.name.empty());
+  EXPECT_EQ(spirit.hp, 0);
+  EXPECT_EQ(s.faint, 0);  // no shock: the beasts were dispelled, not struck down
   EXPECT_EQ(s.circle, 1);
   EXPECT_EQ(s.str_up.count, 0);
   EXPECT_EQ(s.str_up.strength, 5);  // idle while the count is 0
