@@ -226,6 +226,19 @@ std::string DebuffLabels(const Game& g, int32_t row) {
   return s;
 }
 
+std::string ConditionLabels(const Game& g) {
+  std::string s;
+  if (g.run.sealedReturn != 0) s += "<ｱｰﾄﾏ>";
+  if (g.run.depth > 1) s += "<中毒>";
+  if (g.run.depth > 2) s += "<混沌>";
+  const int32_t p = injury_percent(g);
+  if (p >= 60) s += "<Tp↓>";
+  if (p > 74) s += "<Hp↓>";
+  if (p >= 90) s += "<お腹↓>";
+  if (g.my.injury >= std::max(g.my.injury_max, 1)) s += "<瀕死>";
+  return s;
+}
+
 int32_t PlayerRevival(Game& g) {
   if (g.my.hp > 0) return 0;
   TStatusSet& st = statusesOf(g, kPlayerRow);

@@ -20,6 +20,9 @@ void RemoveDebuffs(Game& g, int32_t fighter);
 // Non-empty while the fighter has any debuff: the labels joined.
 std::string DebuffLabels(const Game& g, int32_t fighter);
 std::string BuffLabels(const Game& g, int32_t fighter);
+// The player's conditions that are no counters: a carried atma, a deep stage, and the caps
+// that go with the injury.
+std::string ConditionLabels(const Game& g);
 // 1 when the player is down for good; 0 when alive or revived by a promise or a baptism.
 int32_t PlayerRevival(Game& g);
 // An enemy below 1 HP tries <約束>, <約束Ⅱ> and <洗礼> in this order, each while still down.

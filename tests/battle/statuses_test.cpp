@@ -458,6 +458,27 @@ TEST(StatusLabels, TextsInPanelOrder) {
   EXPECT_EQ(DebuffLabels(f.g(), kPlayerRow), "<眩2><毒5><命↓6><火傷><爆↓3><↓捨>");
 }
 
+TEST(StatusLabels, Conditions) {
+  struct {
+    int32_t sealed, depth, injury;
+    const char* want;
+  } const cases[] = {
+      {0, 0, 0, ""},
+      {1, 2, 59, "<ｱｰﾄﾏ><中毒>"},
+      {0, 3, 60, "<中毒><混沌><Tp↓>"},
+      {0, 1, 75, "<Tp↓><Hp↓>"},
+      {0, 0, 90, "<Tp↓><Hp↓><お腹↓>"},
+      {0, 0, 100, "<Tp↓><Hp↓><お腹↓><瀕死>"},
+  };
+  for (const auto& c : cases) {
+    StatusFixture f;
+    f.g().run.sealedReturn = c.sealed;
+    f.g().run.depth = c.depth;
+    f.g().my.injury = c.injury;
+    EXPECT_EQ(ConditionLabels(f.g()), c.want) << c.injury;
+  }
+}
+
 TEST(PlayerRevival, PromisesInOrder) {
   struct {
     const char* what;
