@@ -7,6 +7,7 @@
 #include "battle/battle_state.h"
 #include "catalog/catalog.h"
 #include "character/books.h"
+#include "character/gains.h"
 #include "character/player.h"
 #include "dungeon/run.h"
 #include "menu/menu.h"
@@ -53,6 +54,7 @@ struct Game {
 
   CatalogState catalog;
   tmy my;
+  GainState gains;
   BookState books;
   MenuState menu;
   CardListState list;  // the open card list of the town's screens

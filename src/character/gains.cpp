@@ -1,18 +1,56 @@
 #include "character/gains.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "arith.h"
 #include "catalog/vocabulary.h"
+#include "character/books.h"
+#include "character/progress.h"
+#include "character/progress_flags.h"
+#include "character/stat_counters.h"
 #include "character/stats.h"
 #include "dungeon/run.h"
 #include "game.h"
 #include "shell/assets.h"
+#include "shell/diag.h"
+#include "shell/effect_kinds.h"
+#include "shell/effects.h"
 #include "shell/log.h"
 
 namespace vq {
 
 namespace {
+
+constexpr int32_t kFlagBullionHint = 14;
+constexpr int32_t fxCardIcon = 501;
+// Levels at which the books hold more cards.
+constexpr int32_t kCapacityLevels[] = {10, 12, 14, 16, 18};
+constexpr int32_t kScoreTextSteps = 5;
+constexpr int32_t kBullionHintAbove = 4;
+
+bool held(const Game& g, std::string_view name) { return book_count_of(g, name) >= 1; }
+
+int32_t medalFrames(const Game& g, std::string_view name) {
+  const int32_t id = card_id_of(g, name);
+  return id > 0 ? medal_count(g, id) : 0;
+}
+
+// 1, 2, 3 (4) points per frame holding each medal of a series.
+int32_t medalSeries(const Game& g, std::initializer_list<std::string_view> names) {
+  int32_t n = 0, per = 1;
+  for (std::string_view name : names) n = satAdd(n, satMul(per++, medalFrames(g, name)));
+  return n;
+}
+
+int32_t heldEach(const Game& g, std::initializer_list<std::string_view> names) {
+  int32_t n = 0;
+  for (std::string_view name : names) n += held(g, name) ? 1 : 0;
+  return n;
+}
+
+bool inColosseum(const Game& g) { return g.online.inColosseum != 0; }
 
 const char* kindLabel(const titem& c) {
   if (c.is_action > 0) return "アクション";
@@ -25,32 +63,114 @@ const char* kindLabel(const titem& c) {
   }
 }
 
+const char* kindColour(const titem& c) {
+  if (c.is_action > 0) return "orange";
+  if (c.kind == kKindMedal) return "green3";
+  if (c.kind == kKindMaterial) return "purple2";
+  return "green";
+}
+
+// One level at most: the excess experience is lost.
+bool levelUp(Game& g, int32_t& exp, int32_t& level) {
+  if (int64_t(exp) <= int64_t(level) * 5 + 10) return false;
+  exp = 0;
+  level = satAdd(level, 1);
+  g.my.slot_rights = satAdd(g.my.slot_rights, 1);
+  return true;
+}
+
+void slotRightLines(Game& g) {
+  addLog(g, "　混沌スロット権 +1", "pink");
+  playSound(g, "slot_get.wav");
+}
+
+// The copy the dungeon gives again of a card already owned, by how often it was cleared.
+bool bonusCopy(Game& g, const titem& c, int32_t id) {
+  const int32_t d = g.run.dungeon;
+  if (d < 1 || d >= kDungeonSlots) return false;
+  const int32_t clears = g.my.clearCount[size_t(d)];
+  if (g.my.owned[size_t(id)] < 1 || clears <= 0) return false;
+  if (c.kind != kKindDCard && c.kind != kKindBattle) return false;
+  if (c.is_treasure != 0 || c.is_atma != 0) return false;
+  int32_t chance = clears > 14 ? 50 : clears > 9 ? 55 : clears > 4 ? 60 : 70;
+  if (medalFrames(g, "ビッ９") >= 1) chance -= 10;
+  if (medalFrames(g, "ビッ９Ⅱ") >= 1) chance -= 20;
+  return Random(g, 100) < chance;
+}
+
 }  // namespace
 
-void gain_card(Game& g, int32_t id, int32_t count) {
+void gain_card(Game& g, int32_t id, int32_t count) { gain_card_at(g, id, count, -1, -1); }
+
+void gain_card_at(Game& g, int32_t id, int32_t count, int32_t x, int32_t y) {
   if (count <= 0) return;
   if (id < 1 || id >= kCardCount || card(g, id).name.empty()) {
+    diagLog(g, "gain_card: no card with id " + std::to_string(id));
     addLog(g, "存在しないカード(" + std::to_string(id) + ")は入手できません", "gray");
     return;
   }
   const titem& c = card(g, id);
+  const bool dungeon = inDungeon(g);
+  const int32_t d = g.run.dungeon;
+  if (c.is_treasure != 0) {
+    playSound(g, "reaitem1.wav");
+    addEffect(g, 400, 200, fxBigText, "秘宝" + c.name + "入手!!");
+  }
+  if (c.is_atma != 0) {
+    playSound(g, "reaitem1.wav");
+    addEffect(g, 400, 200, fxBigText, "アートマ宝" + c.name + "入手!!");
+    if (dungeon && d > 0 && d < kDungeonSlots)
+      g.my.atma_found[size_t(d)] = satAdd(g.my.atma_found[size_t(d)], 1);
+    addCounter(g, kCounterAtmaFound);
+  }
+  if (dungeon && flag(g, kFlagFirstDungeonCard) == 0) setFlag(g, kFlagFirstDungeonCard, 1);
+  if (dungeon && bonusCopy(g, c, id)) {
+    addLog(g, "　…入手 +1", "gray");
+    count = satAdd(count, 1);
+  }
+  if (x >= 0 && y >= 0) {
+    addEffect(g, y, x + 40, fxCardIcon, c.pic_file);
+  } else if (g.books.play.inBattle == 0 && c.kind != kKindItem) {
+    addEffect(g, dungeon ? 500 : 400, 335, fxCardIcon, c.pic_file);
+  }
   playSound(g, "item_get.wav");
   int32_t& owned = g.my.owned[size_t(id)];
   owned = satAdd(owned, count);
   // A ghost-shop purchase acts at once: no line for it.
-  if (inDungeon(g) && c.ghost_price >= 1) return;
+  if (dungeon && c.ghost_price >= 1) return;
+
   if (g.my.seen[size_t(id)] == 0) {
     addLog(g, "New card", "rainbow");
     playSound(g, "new.wav");
-    g.my.seen[size_t(id)] = 1;
+    g.my.seen[size_t(id)] = c.desc.find("ｺﾛｼｱﾑ専用") != std::string::npos ? 2 : 1;
   }
   g.my.gain_mark[size_t(id)] = 2;
-  const std::string label = kindLabel(c);
-  const char* colour = c.kind == kKindMedal ? "green3" : c.kind == kKindMaterial ? "purple2" : "green";
-  addLog(g, label + "【" + c.name + "】を " + std::to_string(count) + "枚入手した(所持:" +
-                std::to_string(owned) + "枚)",
-         c.is_action > 0 ? "orange" : colour, framePicture(g, id));
-  if (inDungeon(g)) gain_score(g, count * std::max(1, 10 - c.rarity) * 2);
+  const std::string line = std::string(kindLabel(c)) + "【" + c.name + "】を " +
+                           std::to_string(count) + "枚入手した(所持:" + std::to_string(owned) +
+                           "枚)";
+  addLog(g, line, kindColour(c), framePicture(g, id));
+  g.gains.lastLine = line;
+  if (c.is_action > 0) {
+    playSound(g, "action.wav");
+    addLog(g, "→☆【" + c.name + "】を修得した!", "pink3");
+  }
+  if (dungeon) {
+    int32_t points = satMul(satMul(count, std::max(1, 10 - c.rarity)), 2);
+    if (c.is_rare != 0) points = satAdd(points, 10);
+    if (c.is_super_rare != 0) points = satAdd(points, 20);
+    if (c.is_treasure != 0) points = satAdd(points, 30);
+    if (c.is_atma != 0) points = satAdd(points, 50);
+    g.gains.lastScore = points;
+    gain_score(g, points);
+  }
+  if (c.kind == kKindMedal && flag(g, kFlagMedals) == 0) {
+    setFlag(g, kFlagMedals, 1);
+    addLog(g, "→新たな力、【神メダル】を入手しました！", "hint", "hint.bmp");
+  }
+  if (c.kind == kKindEquipment && flag(g, kFlagEquipment) == 0) {
+    setFlag(g, kFlagEquipment, 1);
+    addLog(g, "→【装備】を入手しました！", "hint", "hint.bmp");
+  }
 }
 
 void gain_one(Game& g, int32_t id) {
@@ -58,26 +178,86 @@ void gain_one(Game& g, int32_t id) {
 }
 
 void gain_score(Game& g, int32_t n) {
-  if (n <= 0 || !inDungeon(g)) return;
-  g.run.runScore = satAdd(g.run.runScore, n);
+  if (n <= 0 || inColosseum(g) || !inDungeon(g)) return;
+  int32_t total = n;
+  total = satAdd(total, book_count_of(g, "マグダの剣"));
+  total = satAdd(total, heldEach(g, {"ヨルムの眼鏡", "魔ヶ玉", "LUKAのゴーグル", "さよならの靴",
+                                     "ヨルムの万年筆", "ダークマター", "じすたま", "怒りの毒紅玉",
+                                     "ヨルムの創造"}));
+  total = satAdd(total, medalSeries(g, {"シックの希望", "シックの希望Ⅱ", "シックの希望Ⅲ"}));
+  total = satAdd(total, medalSeries(g, {"ヘルメティカ", "ビヴァルディ竹原", "オクタビアン"}));
+  for (const int32_t id : {6520, 6521, 6522, 6523}) total += g.my.owned[size_t(id)] >= 1 ? 1 : 0;
+  for (const int32_t id : {6524, 6525}) total += g.my.owned[size_t(id)] >= 1 ? 2 : 0;
+  g.run.runScore = satAdd(g.run.runScore, total);
+  GainState& gs = g.gains;
+  addEffect(g, 30 * gs.scoreTextStep + 10, 2, fxBigText, "+" + std::to_string(total));
+  gs.scoreTextStep = (gs.scoreTextStep + 1) % kScoreTextSteps;
 }
 
 void gain_money(Game& g, int32_t n) {
-  if (n <= 0) return;
+  if (n <= 0 || inColosseum(g)) return;
+  int32_t amount = n;
+  for (std::string_view name : {"ヴォマクトソード", "ヴォマクト鉄", "マグダの剣"})
+    amount = satAdd(amount, book_count_of(g, name));
+  amount = satAdd(amount, heldEach(g, {"魔ヶ玉", "ロビンのゴーグル", "LUKAのゴーグル", "さよならの靴",
+                                       "お稲荷さん", "ヨルムの眼鏡", "ヨルムの万年筆", "じすたま",
+                                       "ヒルトンの靴", "風の矢", "ウォーターベール", "ヨルムの創造"}));
+  amount = satAdd(amount, medalSeries(g, {"熊手", "恵比寿", "白鳥伝説", "宇迦之御魂神"}));
   if (inDungeon(g)) {
-    g.my.gold_g = satAdd(g.my.gold_g, n);
+    g.my.gold_g = satAdd(g.my.gold_g, amount);
     playSound(g, "kinkai.wav");
-    addLog(g, "　金塊 " + std::to_string(n) + "gを入手", "yellow3");
-  } else {
-    g.my.yen = satAdd(g.my.yen, n);
-    playSound(g, "coin.wav");
-    addLog(g, "　お金 " + std::to_string(n) + "円を入手", "yellow2");
+    addLog(g, "　金塊 " + std::to_string(amount) + "gを入手", "yellow3");
+    if (flag(g, kFlagBullionHint) == 0 && g.my.gold_g > kBullionHintAbove) {
+      setFlag(g, kFlagBullionHint, 1);
+      addLog(g, "→金塊は、無事に持ち帰れば、お金に換金できます。", "hint", "hint.bmp");
+    }
+    return;
+  }
+  g.my.yen = satAdd(g.my.yen, amount);
+  playSound(g, "coin.wav");
+  addLog(g, "　お金 " + std::to_string(amount) + "円を入手", "yellow2");
+}
+
+void gain_shells(Game& g, int32_t n) {
+  if (n <= 0 || !inColosseum(g)) return;
+  g.my.shells = satAdd(g.my.shells, n);
+  playSound(g, "coin.wav");
+  addLog(g, "　次元貝 " + std::to_string(n) + "を入手", "yellow2");
+}
+
+void gain_exp(Game& g, int32_t n) {
+  if (n <= 0 || inColosseum(g) || !inDungeon(g)) return;
+  tmy& my = g.my;
+  playSound(g, "exp.wav");
+  my.exp = satAdd(my.exp, n);
+  addLog(g, " 経験値 " + std::to_string(n) + " を入手", "aqua3", "icon_ken.bmp");
+  if (!levelUp(g, my.exp, my.level)) return;
+  playSound(g, "quest_item.wav");
+  playSound(g, "gousei_lvup.wav");
+  addEffect(g, 0, 200, fxBigText, "LEVEL UP→" + std::to_string(my.level));
+  addLog(g, "　Lvが " + std::to_string(my.level) + " になった!!", "yellow");
+  slotRightLines(g);
+  if (std::find(std::begin(kCapacityLevels), std::end(kCapacityLevels), my.level) !=
+      std::end(kCapacityLevels)) {
+    playSound(g, "bp.wav");
+    addLog(g, "　ブックの収納数が" + std::to_string(book_capacity(g)) + "枚になった。", "pink");
   }
 }
 
-void gain_shells(Game&, int32_t) {}
-
-void gain_exp(Game&, int32_t) {}
+void gain_dim_exp(Game& g, int32_t n) {
+  if (n <= 0 || !inColosseum(g)) return;
+  tmy& my = g.my;
+  playSound(g, "exp.wav");
+  my.dim_exp = satAdd(my.dim_exp, n);
+  addLog(g, " 次元経験値 " + std::to_string(n) + " を入手", "aqua3", "icon_ken.bmp");
+  if (!levelUp(g, my.dim_exp, my.dim_level)) return;
+  playSound(g, "quest_item.wav");
+  playSound(g, "battle_lvup.wav");
+  addEffect(g, 0, 200, fxBigText, "次元LEVEL UP→" + std::to_string(my.dim_level));
+  addLog(g, "　次元Lvが " + std::to_string(my.dim_level) + " になった!!", "yellow");
+  slotRightLines(g);
+  // Every tenth dimension level is told on the chat board once the board is online.
+}
 
 void eat(Game& g, int32_t n) {
   if (n > 0) {

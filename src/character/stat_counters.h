@@ -17,6 +17,7 @@ constexpr int32_t kCounterMaxDealt = 120;       // "一撃最大与Dmg": the lar
 constexpr int32_t kCounterMaxTaken = 121;       // "一撃最大被Dmg": the largest blow taken
 constexpr int32_t kCounterFlights = 138;        // "逃亡成功 ⟨n⟩回"
 constexpr int32_t kCounterTreasures = 139;      // "秘宝入手 ⟨n⟩回"
+constexpr int32_t kCounterAtmaFound = 140;      // atma treasures ever found
 // Battle cards played, by what they are (the titles of weapon and element masters read them).
 constexpr int32_t kCounterElementFirst = 142;  // + element 0–10: "<火>カード使用 ⟨n⟩回" …
 constexpr int32_t kCounterBursts = 153;        // elemental combos that burst at their fifth card

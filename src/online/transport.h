@@ -7,6 +7,9 @@ namespace vq {
 // flag to drop input that arrives while a request blocks the thread).
 struct OnlineState {
   int32_t busy = 0;
+  // From entering the colosseum until leaving it: experience and money become dimension
+  // experience and shells.
+  int32_t inColosseum = 0;
 };
 
 }  // namespace vq
