@@ -116,7 +116,9 @@ void DiscardForEffect(Game& g, int32_t place) {
   const titem& c = card(g, id);
   addLog(g, "　" + std::to_string(place + 1) + "枚目のカード【" + c.name + "】を捨てた");
   // With card pictures on, the card's face rises where it lay in the hand.
-  if (g.my.card_art == 1) addEffect(g, place % 4 * 200, place / 4 * 100 + 400, kFxCardPicture, c.pic_file);
+  if (g.my.card_art == 1) {
+    addEffect(g, place % 4 * 200, place / 4 * 100 + 400, kFxCardPicture, c.pic_file);
+  }
   discard(g, kBookBattle, place);
   drawCard(g, kBookBattle);
 }

@@ -13,8 +13,8 @@
 #include "battle/battle_state.h"
 #include "battle/card_queries.h"
 #include "battle/damage.h"
-#include "battle/elements.h"
 #include "battle/element_chain.h"
+#include "battle/elements.h"
 #include "battle/statuses.h"
 #include "battle/vitals.h"
 #include "battle/weapon_effects.h"
@@ -32,8 +32,8 @@ namespace vq {
 
 namespace {
 
-constexpr int32_t fxResisted = 213;     // "近接耐性", "遠隔耐性", "物理耐性"
-constexpr int32_t fxWeakSpot = 212;     // "遠隔弱点!"
+constexpr int32_t fxResisted = 213;  // "近接耐性", "遠隔耐性", "物理耐性"
+constexpr int32_t fxWeakSpot = 212;  // "遠隔弱点!"
 constexpr int32_t fxWeakSpotBurst = 467;
 constexpr int32_t fxCriticalFlash = 256;
 constexpr int32_t fxGuardFlash = 218;
@@ -90,19 +90,25 @@ constexpr std::string_view kRangedAimLore[4] = {"書『遠隔物理命中学』"
                                                 "書『遠隔物理命中３巻』", "書『遠隔物理命中４巻』"};
 
 constexpr Raise kPlainMeleeHeld[] = {
-    {"ヴァイスクロイツ", 2}, {"無我の剣", 2},     {"無我の魔水", 2},          {"刀", 2},
-    {"はじまりの剣", 1},     {"再始動の剣", 2},   {"鋼鉄セプツィンビンタ", 2},
+    {"ヴァイスクロイツ", 2}, {"無我の剣", 2},   {"無我の魔水", 2},           {"刀", 2},
+    {"はじまりの剣", 1},     {"再始動の剣", 2}, {"鋼鉄セプツィンビンタ", 2},
 };
 constexpr Raise kPlainMedals[] = {{"靖国刀", 3}, {"夜刀神", 7}, {"あめのみかげ", 11}, {"草薙", 15}};
 constexpr Raise kArrowMedals[] = {{"宇佐", 2}, {"清和源氏", 6}, {"応神", 10}, {"八幡", 17}};
 constexpr Raise kBulletMedals[] = {
     {"種子島", 4}, {"石筒之男神", 12}, {"火雷神", 20}, {"火之迦具土神", 28}};
-constexpr Raise kBulletHeld[] = {{"ショック弾", 1}, {"ラクシャーサ", 2}, {"星屑の弾", 3},
-                                 {"レーザー", 3},   {"ガンマンピアス", 5}};
+constexpr Raise kBulletHeld[] = {{"ショック弾", 1},
+                                 {"ラクシャーサ", 2},
+                                 {"星屑の弾", 3},
+                                 {"レーザー", 3},
+                                 {"ガンマンピアス", 5}};
 constexpr Raise kArrowElementHeld[] = {{"炎の矢", 1}, {"氷の矢", 1}, {"風の矢", 1}};
 // Held cards that sharpen every bullet's critical chance.
-constexpr Raise kBulletCritHeld[] = {{"バキューム", 5},     {"ハイドロ弾", 5}, {"カード弾", 5},
-                                     {"ガンマンピアス", 5}, {"コスモブレット", 5}};
+constexpr Raise kBulletCritHeld[] = {{"バキューム", 5},
+                                     {"ハイドロ弾", 5},
+                                     {"カード弾", 5},
+                                     {"ガンマンピアス", 5},
+                                     {"コスモブレット", 5}};
 
 // One blow in the making.
 struct Blow {
@@ -116,9 +122,13 @@ struct Blow {
   int32_t hit = 0, crit = 5, guard = 5;  // chances in percent
 };
 
-bool plainPhysical(const titem& c) { return c.action >= 100 && c.action <= 112; }
+bool plainPhysical(const titem& c) {
+  return c.action >= 100 && c.action <= 112;
+}
 
-tenemy& fighter(Game& g, int32_t f) { return g.battle.fighters[size_t(f)]; }
+tenemy& fighter(Game& g, int32_t f) {
+  return g.battle.fighters[size_t(f)];
+}
 
 // The player's equipment raises the power of the player's own blow.
 void equipmentRaises(Game& g, Blow& w) {
@@ -301,7 +311,8 @@ void rollsAndDefences(Game& g, Blow& w) {
   }
   if (st.guard > 0 && b > 3 && w.melee && guardianStands(g, st.guardian)) {
     const int32_t share = b / 3;
-    ChangeHpFrom(g, st.guardian, -share, FighterName(g, st.guardian) + "がダメージの一部を肩代わりした");
+    ChangeHpFrom(g, st.guardian, -share,
+                 FighterName(g, st.guardian) + "がダメージの一部を肩代わりした");
     b -= share;
   }
   if (st.earth_armour.count > 0 && w.melee) {
@@ -310,10 +321,9 @@ void rollsAndDefences(Game& g, Blow& w) {
            "aqua3");
     b = std::max(0, satSub(b, st.earth_armour.strength));
   }
-  const int32_t comboElement = w.byPlayer ? g.battle.player.combo_element
-                                          : fighter(g, w.a).combo_element;
-  const int32_t comboCount = w.byPlayer ? g.battle.player.combo_count
-                                        : fighter(g, w.a).combo_count;
+  const int32_t comboElement =
+      w.byPlayer ? g.battle.player.combo_element : fighter(g, w.a).combo_element;
+  const int32_t comboCount = w.byPlayer ? g.battle.player.combo_count : fighter(g, w.a).combo_count;
   if (w.c.element == comboElement && comboCount > 0) {
     FloatAt(g, w.t, fxComboMark, std::to_string(comboCount));
   }
@@ -413,7 +423,8 @@ void PhysicalAttack(Game& g, int32_t attacker, int32_t victim, int32_t power, in
   w.hit = satAdd(satMul(5, stat_dex(g, attacker)), c.value2);
   w.hit = satSub(w.hit, satMul(5, stat_agi(g, victim)));
   if (w.byPlayer) {
-    if (plainPhysical(c)) w.hit = satAdd(w.hit, loreRaise(g, w.melee ? kMeleeAimLore : kRangedAimLore));
+    if (plainPhysical(c))
+      w.hit = satAdd(w.hit, loreRaise(g, w.melee ? kMeleeAimLore : kRangedAimLore));
     w.crit = satAdd(w.crit, crit_total(g));
     w.guard = satAdd(w.guard, guard_total(g));
     shooterRaises(g, w);

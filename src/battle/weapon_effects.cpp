@@ -34,32 +34,50 @@ using C = int32_t TStatusSet::*;
 
 constexpr StatusStep onA(P pair, int32_t c, int32_t s, const char* sound, int32_t fx,
                          const char* line) {
-  return {.on = Side::Attacker, .pair = pair, .count_by = c, .strength_by = s, .sound = sound,
-          .fx = fx, .line = line};
+  return {.on = Side::Attacker,
+          .pair = pair,
+          .count_by = c,
+          .strength_by = s,
+          .sound = sound,
+          .fx = fx,
+          .line = line};
 }
 constexpr StatusStep onA(C count, int32_t c, const char* sound, int32_t fx, const char* line) {
-  return {.on = Side::Attacker, .count = count, .count_by = c, .sound = sound, .fx = fx,
-          .line = line};
+  return {
+      .on = Side::Attacker, .count = count, .count_by = c, .sound = sound, .fx = fx, .line = line};
 }
 constexpr StatusStep onT(P pair, int32_t c, int32_t s, const char* sound, int32_t fx,
                          const char* line, Write w = Write::Add) {
-  return {.on = Side::Target, .pair = pair, .write = w, .count_by = c, .strength_by = s,
-          .sound = sound, .fx = fx, .line = line};
+  return {.on = Side::Target,
+          .pair = pair,
+          .write = w,
+          .count_by = c,
+          .strength_by = s,
+          .sound = sound,
+          .fx = fx,
+          .line = line};
 }
 constexpr StatusStep onT(C count, int32_t c, const char* sound, int32_t fx, const char* line,
                          Write w = Write::Add) {
-  return {.on = Side::Target, .count = count, .write = w, .count_by = c, .sound = sound,
-          .fx = fx, .line = line};
+  return {.on = Side::Target,
+          .count = count,
+          .write = w,
+          .count_by = c,
+          .sound = sound,
+          .fx = fx,
+          .line = line};
 }
 // No status: only the row's sound, before its stun.
-constexpr StatusStep soundOnly(const char* sound) { return {.sound = sound}; }
+constexpr StatusStep soundOnly(const char* sound) {
+  return {.sound = sound};
+}
 
 // One status step of a weapon. The rows of one card stand together and apply in order; the
 // chance of the first row decides for all of them.
 struct StatusRow {
   std::string_view card;
   StatusStep step;
-  int32_t in = 1, of = 1;      // applies when a fresh Random(in) is below `of`; 1 in 1 draws nothing
+  int32_t in = 1, of = 1;  // applies when a fresh Random(in) is below `of`; 1 in 1 draws nothing
   bool comboStrength = false;  // the strength is raised by the attacker's combo
   int32_t fx2 = 0;             // a second effect at the same fighter
   bool stun = false;           // then the target is stunned
@@ -98,7 +116,8 @@ constexpr StatusRow kStatusRows[] = {
     {"トロスの双剣", onA(&T::speed_up, 2, 2, "", 0, kSpeedUp)},
     {"二人の悲歌", onA(&T::speed_up, 2, 2, "", 0, kSpeedUp)},
     {"アルボル・トロスの双剣", onA(&T::speed_up, 1, 1, "", 174, kSpeedUp)},
-    {"アルボル・トロスの双剣", onA(&T::quick_cast, 1, "", 0, "　{a}は {n}ﾀｰﾝの間<早口>化(ｷｬｽﾄ詠唱短縮)")},
+    {"アルボル・トロスの双剣",
+     onA(&T::quick_cast, 1, "", 0, "　{a}は {n}ﾀｰﾝの間<早口>化(ｷｬｽﾄ詠唱短縮)")},
     {"土槍", onA(&T::shield, 1, "bougyo.wav", 593, "　{a}は<盾+1>化した!"), 3},
     {"風槍", onA(&T::veil, 1, "wind.wav", 0, "　{a}は<ベール+1>化した!"), 3},
     {"闇槍", onA(&T::int_up, 3, 1, "up.wav", 0, "　{a}は<知力+1>化した!")},
@@ -128,7 +147,8 @@ constexpr StatusRow kStatusRows[] = {
     {"火槍", onT(&T::burn, 3, "fire.wav", 93, kBurn), 3},
     {"水槍", onT(&T::poison, 3, 1, "awa.wav", 335, kMorePoison)},
     {"氷槍", onT(&T::frostbite, 2, 2, "down.wav", 341, kFrostbite)},
-    {"カルロの金棒", onT(&T::bruise, 5, 10, "", 0, "　{t}を<打撲>化させた!!"), 1, 1, false, 0, true},
+    {"カルロの金棒", onT(&T::bruise, 5, 10, "", 0, "　{t}を<打撲>化させた!!"), 1, 1, false, 0,
+     true},
     {"ブラフマン", onT(&T::poison, 3, 5, "awa.wav", 335, "　{t}を <毒+5>化")},
     {"千鳥石", onT(&T::agi_down, 2, 1, "down.wav", 0, "　{t}の 回避を更に {s}ダウン")},
     {"大千鳥石", onT(&T::agi_down, 3, 3, "down.wav", 0, "　{t}の 回避を更に {s}ダウン")},
@@ -255,7 +275,9 @@ bool heal(Game& g, int32_t a, int32_t t, const titem& c, int32_t cardId, int32_t
   return true;
 }
 
-std::string num(int32_t n) { return std::to_string(n); }
+std::string num(int32_t n) {
+  return std::to_string(n);
+}
 
 // The attacker's TP rises by n.
 void tpGain(Game& g, int32_t a, int32_t n, const std::string& line) {

@@ -103,15 +103,25 @@ TEST(PhysicalAttack, DamageOfOneBlow) {
          b.ranged(false, true);
        },
        10},
-      {"ranged resistance", {0, 99, 99},
+      {"ranged resistance",
+       {0, 99, 99},
        [](Bout& b) {
          b.slot(1).res_ranged = 1;
          b.ranged(true);
        },
-       5, {"　遠隔耐性.."}},
-      {"physical resistance", {0, 99, 99}, [](Bout& b) { b.slot(1).res_physical = 1; }, 5,
+       5,
+       {"　遠隔耐性.."}},
+      {"physical resistance",
+       {0, 99, 99},
+       [](Bout& b) { b.slot(1).res_physical = 1; },
+       5,
        {"　物理耐性.."}},
-      {"melt doubles a blade", {0, 99, 99}, [](Bout& b) { b.st(1).melt = {3, 1}; }, 20,
+      {"melt doubles a blade",
+       {0, 99, 99},
+       [](Bout& b) {
+         b.st(1).melt = {3, 1};
+       },
+       20,
        {"　溶解＞近接物理Dmgx2"}},
       {"melt spares a water nature",
        {0, 99, 99},
@@ -120,17 +130,35 @@ TEST(PhysicalAttack, DamageOfOneBlow) {
          b.slot(1).nat_water = 1;
        },
        10},
-      {"shield halves a blade", {0, 99, 99}, [](Bout& b) { b.st(1).shield = 1; }, 5,
+      {"shield halves a blade",
+       {0, 99, 99},
+       [](Bout& b) { b.st(1).shield = 1; },
+       5,
        {"　<盾>＞近接物理Dmgを半減"}},
       {"barrier leaves a blade alone", {0, 99, 99}, [](Bout& b) { b.st(1).barrier = 1; }, 10},
-      {"stone wall cuts its strength", {0, 99, 99}, [](Bout& b) { b.st(1).earth_armour = {2, 4}; },
-       6, {"　ストーンウォールが 4Dmgをカット"}},
+      {"stone wall cuts its strength",
+       {0, 99, 99},
+       [](Bout& b) {
+         b.st(1).earth_armour = {2, 4};
+       },
+       6,
+       {"　ストーンウォールが 4Dmgをカット"}},
       {"stone wall above the blow leaves 1",
        {0, 99, 99},
-       [](Bout& b) { b.st(1).earth_armour = {2, 40}; },
+       [](Bout& b) {
+         b.st(1).earth_armour = {2, 40};
+       },
        1},
-      {"charged blow", {0, 99, 99}, [](Bout& b) { b.st(0).charge = 1; }, 20,
-       {"　<ためる>＞Dmgx2"}},
+      {"a guardian takes a third",
+       {0, 99, 99},
+       [](Bout& b) {
+         b.enemy(3, "蝙蝠", 100);
+         b.st(1).guard = 2;
+         b.st(1).guardian = 3;
+       },
+       7,
+       {"　蝙蝠がダメージの一部を肩代わりした＞蝙蝠に 3ダメージ"}},
+      {"charged blow", {0, 99, 99}, [](Bout& b) { b.st(0).charge = 1; }, 20, {"　<ためる>＞Dmgx2"}},
       {"absorbed blow heals, then hurts 1",
        {0, 99, 99},
        [](Bout& b) {
@@ -170,17 +198,25 @@ TEST(PhysicalAttack, MissesAndDecoysEndTheBlow) {
     int32_t counterIndex;
   };
   const std::vector<Case> cases = {
-      {"the player misses", [](Bout& b) { b.blade().value2 = 50; }, {50}, "　miss....",
+      {"the player misses",
+       [](Bout& b) { b.blade().value2 = 50; },
+       {50},
+       "　miss....",
        kCounterMisses},
       {"dazzled", [](Bout& b) { b.st(0).dazzle = 1; }, {0}, "　目が眩んでいる....", kCounterMisses},
-      {"a decoy takes a blade", [](Bout& b) { b.st(1).decoy = 1; }, {0},
-       "　<分身>が攻撃を肩代わりした....!", -1},
+      {"a decoy takes a blade",
+       [](Bout& b) { b.st(1).decoy = 1; },
+       {0},
+       "　<分身>が攻撃を肩代わりした....!",
+       -1},
       {"a veil takes an arrow",
        [](Bout& b) {
          b.st(1).veil = 1;
          b.ranged(true);
        },
-       {0}, "　<ベール>が攻撃を肩代わりした....!", -1},
+       {0},
+       "　<ベール>が攻撃を肩代わりした....!",
+       -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -256,7 +292,9 @@ TEST(PhysicalAttack, EnemyBlowsAtThePlayer) {
          b.hold("白きマント");
        },
        1},
-      {"white cloak keeps its draw for the dark alone", {0, 99, 99}, [](Bout& b) { b.hold("白きマント"); },
+      {"white cloak keeps its draw for the dark alone",
+       {0, 99, 99},
+       [](Bout& b) { b.hold("白きマント"); },
        14},
       {"red cloak of a water nature",
        {0, 99, 99},
@@ -311,52 +349,82 @@ struct WeaponCase {
 
 TEST(PhysicalAttack, WeaponEffects) {
   const std::vector<WeaponCase> cases = {
-      {"光槍", {}, [](Bout& b) { b.g().my.hp = 100; },
-       [](Bout& b) { EXPECT_EQ(b.g().my.hp, 110); }, {"　光槍＞勇者は 10回復"}},
-      {"妖魔の剣", {}, [](Bout& b) { b.g().my.hp = 100; },
+      {"光槍",
+       {},
+       [](Bout& b) { b.g().my.hp = 100; },
+       [](Bout& b) { EXPECT_EQ(b.g().my.hp, 110); },
+       {"　光槍＞勇者は 10回復"}},
+      {"妖魔の剣",
+       {},
+       [](Bout& b) { b.g().my.hp = 100; },
        [](Bout& b) { EXPECT_EQ(b.g().my.hp, 110); }},
-      {"土槍", {0}, [](Bout&) {}, [](Bout& b) { EXPECT_EQ(b.st(0).shield, 1); },
+      {"土槍",
+       {0},
+       [](Bout&) {},
+       [](Bout& b) { EXPECT_EQ(b.st(0).shield, 1); },
        {"　勇者は<盾+1>化した!"}},
       {"土槍", {1}, [](Bout&) {}, [](Bout& b) { EXPECT_EQ(b.st(0).shield, 0); }},
-      {"杖", {}, [](Bout& b) { b.st(0).int_up = {1, 2}; },
+      {"杖",
+       {},
+       [](Bout& b) {
+         b.st(0).int_up = {1, 2};
+       },
        [](Bout& b) { EXPECT_TRUE(b.st(0).int_up.count == 11 && b.st(0).int_up.strength == 7); },
        {"　勇者は 11ﾀｰﾝの間、知力が 7上昇"}},
-      {"水槍", {}, [](Bout& b) { b.st(1).poison = {1, 2}; },
+      {"水槍",
+       {},
+       [](Bout& b) {
+         b.st(1).poison = {1, 2};
+       },
        [](Bout& b) {
          EXPECT_EQ(b.st(1).poison.count, 4);
          EXPECT_EQ(b.st(1).poison.strength, 3);
        },
        {"　スライムを 更に毒化"}},
-      {"呪縛の弓矢", {1}, [](Bout& b) { b.st(1).chain = 5; },
-       [](Bout& b) { EXPECT_EQ(b.st(1).chain, 2); }, {"　スライムを<鎖>化させた!!"}},
+      {"呪縛の弓矢",
+       {1},
+       [](Bout& b) { b.st(1).chain = 5; },
+       [](Bout& b) { EXPECT_EQ(b.st(1).chain, 2); },
+       {"　スライムを<鎖>化させた!!"}},
       {"呪縛の弓矢", {2}, [](Bout&) {}, [](Bout& b) { EXPECT_EQ(b.st(1).chain, 0); }},
-      {"カルロの金棒", {}, [](Bout&) {},
+      {"カルロの金棒",
+       {},
+       [](Bout&) {},
        [](Bout& b) {
          EXPECT_EQ(b.st(1).bruise.strength, 10);
          EXPECT_EQ(b.st(1).faint, 1);
        }},
-      {"アルボル・トロスの双剣", {}, [](Bout&) {},
+      {"アルボル・トロスの双剣",
+       {},
+       [](Bout&) {},
        [](Bout& b) {
          EXPECT_EQ(b.st(0).speed_up.count, 1);
          EXPECT_EQ(b.st(0).quick_cast, 1);
        },
        {"　1ﾀｰﾝの間、攻撃間隔UP 効果 1", "　勇者は 1ﾀｰﾝの間<早口>化(ｷｬｽﾄ詠唱短縮)"}},
-      {"ドラゴンソード", {}, [](Bout&) {},
+      {"ドラゴンソード",
+       {},
+       [](Bout&) {},
        [](Bout& b) { EXPECT_EQ(b.st(0).maxhp_up.strength, 10); },
        {"　勇者は 最大HPが更に 10上昇"}},
-      {"凍てつく剣", {}, [](Bout& b) { b.slot(1).tp = 50; },
+      {"凍てつく剣",
+       {},
+       [](Bout& b) { b.slot(1).tp = 50; },
        [](Bout& b) {
          EXPECT_EQ(b.slot(1).tp, 20);
          EXPECT_EQ(b.g().my.tp, 80);
        },
        {"　TPを 30消失させた!!", "　勇者のTPが 30回復"}},
-      {"バキューム", {}, [](Bout& b) { b.slot(1).mp = b.slot(1).max_mp = 40; },
+      {"バキューム",
+       {},
+       [](Bout& b) { b.slot(1).mp = b.slot(1).max_mp = 40; },
        [](Bout& b) {
          EXPECT_EQ(b.slot(1).mp, 30);
          EXPECT_EQ(b.g().my.mp, 60);
        },
        {"　MP 10吸収", "　TP 10吸収"}},
-      {"破魔矢", {},
+      {"破魔矢",
+       {},
        [](Bout& b) {
          b.slot(1).spirits[2].hp = 30;
          b.slot(1).spirits[2].name = "火の精";
@@ -411,6 +479,17 @@ TEST(PhysicalAttack, ChocolateStoneThrowsEveryAbilityCardWithItsPicture) {
     return e.age > 0 && e.kind == 501 && e.x == 0 && e.y == 400 &&
            e.text == card(b.g(), b.id("体力+1")).pic_file;
   }));
+}
+
+TEST(PhysicalAttack, CardBladeThrowsTheLowestAbilityCardButTheHolster) {
+  Bout b;
+  b.blade().name = "カード剣";
+  b.inHand({"ホルスター", "ためる", "体力+1", "魔力+1"});
+  b.draws({0, 99, 99});
+  b.strike();
+  EXPECT_TRUE(b.logged("　3枚目のカード【体力+1】を捨てた"));
+  EXPECT_EQ(b.g().books.battleHand.slots[0].card, b.id("ホルスター"));
+  EXPECT_EQ(b.g().books.battleHand.slots[2].card, b.id("魔力+1"));
 }
 
 TEST(PhysicalAttack, ProcsAfterTheBlow) {
