@@ -81,7 +81,7 @@ TEST(PhysicalAttack, DamageOfOneBlow) {
        [](Bout& b) { b.slot(1).flying = 1; },
        5,
        {"　近接耐性.."}},
-      {"flying takes double of an arrow",
+      {"flying takes twice as much of an arrow",
        {0, 99, 99},
        [](Bout& b) {
          b.slot(1).flying = 1;
