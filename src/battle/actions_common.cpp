@@ -20,6 +20,8 @@ namespace {
 
 bool validRow(int32_t f) { return f >= 0 && f < kFighterRows; }
 
+constexpr int32_t kFxCardPicture = 501;
+
 }  // namespace
 
 const std::string& FighterName(const Game& g, int32_t f) {
@@ -111,7 +113,12 @@ void DiscardForEffect(Game& g, int32_t place) {
   if (place < 0 || place >= kHandSlots) return;
   const int32_t id = g.books.battleHand.slots[size_t(place)].card;
   if (id == 0) return;
-  addLog(g, "　" + std::to_string(place + 1) + "枚目のカード【" + card(g, id).name + "】を捨てた");
+  const titem& c = card(g, id);
+  addLog(g, "　" + std::to_string(place + 1) + "枚目のカード【" + c.name + "】を捨てた");
+  // With card pictures on, the card's face rises where it lay in the hand.
+  if (g.my.card_art == 1) {
+    addEffect(g, place % 4 * 200, place / 4 * 100 + 400, kFxCardPicture, c.pic_file);
+  }
   discard(g, kBookBattle, place);
   drawCard(g, kBookBattle);
 }

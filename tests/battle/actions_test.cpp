@@ -27,6 +27,8 @@ constexpr int32_t kMadeUp = 6999;
 // The player against a slime in slot 1; a skeleton lies fallen in slot 2.
 struct Arena : test::BattleFixture {
   Arena() {
+    // A sure hand: these cases count blows, not the hit roll's luck.
+    g().my.base_dex = 100;
     tenemy& slime = slot(1);
     slime.str = 10;
     slime.mnd = 9;
@@ -156,7 +158,7 @@ TEST(ActionsTest, Physical) {
          EXPECT_EQ(a.hits("スライム"), 1);
          EXPECT_TRUE(a.heard("yari.wav"));
        }},
-      {.what = "111 by an enemy hits the player", .code = 111, .actor = 1,
+      {.what = "111 by an enemy hits the player", .code = 111, .T = 100, .actor = 1,
        .after = [](Arena& a) { EXPECT_EQ(a.hits("勇者"), 1); }},
       {.what = "112 strikes N times", .code = 112, .p = 3, .N = 3,
        .after = [](Arena& a) { EXPECT_EQ(a.hits("スライム"), 3); }},

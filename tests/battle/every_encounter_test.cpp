@@ -36,6 +36,7 @@ struct Fighter {
     my.base_maxhp = 2000;  // kept full below: the test is whether battles run and end, not who wins
     my.base_maxmp = 200;
     my.base_str = 2000;  // strong enough to finish even the gate bosses within the time
+    my.base_dex = 2000;  // and sure enough to hit the nimblest of them
     const int32_t c = book_capacity(g());
     my.owned[kCardFoot] = my.book_count[kCardFoot] = c;
     my.owned[kCardFinger] = my.book_count[kCardFinger] = c;

@@ -153,6 +153,7 @@ TEST(ResolveCardTest, DeadOrEmptyTargetFallsBackToALivingSlotElseNothing) {
   for (const int32_t target : {2, 7, -1}) {
     SCOPED_TRACE(target);
     BattleFixture f;
+    f.g().my.base_dex = 100;  // a sure hand: the fallback is what counts here
     f.play("指", target);
     EXPECT_LT(f.g().battle.fighters[1].hp, 100);
     EXPECT_EQ(f.g().battle.fighters[2].hp, 100);
