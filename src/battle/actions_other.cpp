@@ -18,6 +18,7 @@
 #include "game.h"
 #include "shell/assets.h"
 #include "shell/diag.h"
+#include "shell/effects.h"
 #include "shell/log.h"
 
 namespace vq {
@@ -75,6 +76,7 @@ void discardToTop(Game& g) {
 constexpr int32_t kCallSlots = 9;
 constexpr int32_t kEntryRise = 150;  // a called ally drops in from this far above its home
 constexpr int32_t kSplitMinHp = 5;
+constexpr int32_t kSpiritHealFx = 140;
 
 // The lowest slot among the first nine whose enemy fell; 0 when none did.
 int32_t fallenSlot(const Game& g) {
@@ -186,7 +188,10 @@ bool ResolveOther(Game& g, const CardPlay& k) {
     case 922: {
       tenemy& f = g.battle.fighters[size_t(k.actor)];
       for (tseirei& s : f.spirits) {
-        if (!s.name.empty()) s.hp = std::min(s.max_hp, satAdd(s.hp, k.p));
+        if (s.name.empty() || s.hp < 1) continue;
+        if (s.hp < s.max_hp) s.hp = std::min(s.max_hp, satAdd(s.hp, k.p));
+        addLog(g, "　" + s.name + "のHPを " + std::to_string(k.p) + "回復", "aqua3");
+        addEffect(g, s.x, s.y, kSpiritHealFx, "");
       }
       AddMp(g, k.actor, FighterMaxMp(g, k.actor) / 10);
       return true;

@@ -94,6 +94,9 @@ struct BattleState {
   int32_t selected_card = 0;  // the battle card the target prompt waits for
   int32_t selected_place = -1;  // its place in the battle hand
   int32_t dealt_damage = 0;     // the player's card dealt damage (the meter bonus reads it)
+  // While a spirit beast acts for its owner: its entry + 1 (0 otherwise). Its card is the
+  // owner's, announced under the spirit beast's name, free, and outside the combo and meter.
+  int32_t spirit_context = 0;
 };
 
 }  // namespace vq

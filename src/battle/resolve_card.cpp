@@ -146,6 +146,13 @@ void epilogue(Game& g, const CardPlay& k) {
   g.battle.player.turn_meter = meter;
 }
 
+// The spirit beast of the actor whose turn it is, or nullptr when the actor plays its own card.
+const tseirei* actingSpirit(const Game& g, int32_t actor) {
+  const int32_t entry = g.battle.spirit_context - 1;
+  if (entry < 0 || entry >= kSpiritSlots) return nullptr;
+  return &g.battle.fighters[size_t(actor)].spirits[size_t(entry)];
+}
+
 }  // namespace
 
 void ResolveCard(Game& g, int32_t actor, int32_t target, int32_t id) {
@@ -161,14 +168,18 @@ void ResolveCard(Game& g, int32_t actor, int32_t target, int32_t id) {
   refreshPlayerFighter(g);
   const CardPlay k{.actor = actor, .target = target, .id = id, .c = &c,
                    .p = c.power, .T = c.value2, .N = c.value3};
-  if (!payCosts(g, k)) return;
-  if (k.byPlayer()) g.battle.dealt_damage = 0;
+  // A spirit beast acting for its owner plays the owner's card for free, out of no hand.
+  const tseirei* spirit = actingSpirit(g, actor);
+  if (spirit == nullptr && !payCosts(g, k)) return;
+  const bool ownCard = k.byPlayer() && spirit == nullptr;
+  if (ownCard) g.battle.dealt_damage = 0;
   g.battle.current_actor = actor;
 
   const std::string& name = FighterName(g, actor);
-  addLog(g, name + "＞" + c.name, k.byPlayer() ? "blue2" : "blue");
+  if (spirit != nullptr) addLog(g, "　" + spirit->name + "＞" + c.name, "blue");
+  else addLog(g, name + "＞" + c.name, k.byPlayer() ? "blue2" : "blue");
   FloatOver(g, actor, fxCardName, c.name);
-  if (k.byPlayer()) {
+  if (ownCard) {
     leaveHand(g, id);
     AddHunger(g, -1);
   }
@@ -176,16 +187,17 @@ void ResolveCard(Game& g, int32_t actor, int32_t target, int32_t id) {
 
   int32_t action = c.action;
   const tenemy& self = g.battle.fighters[size_t(actor)];
-  if (self.st.shock > 0 && Random(g, 2) == 0 && self.nat_thunder == 0) {
+  if (spirit == nullptr && self.st.shock > 0 && Random(g, 2) == 0 && self.nat_thunder == 0) {
     addLog(g, "　" + name + "は感電のせいで技が発動しなかった....!");
     action = 0;
   }
-  if (k.byPlayer()) countForTitles(g, k);
+  if (ownCard) countForTitles(g, k);
 
   if (action != 0 && !dispatch(g, k, action)) {
     diagLog(g, "ResolveCard: " + c.name + " has the unknown action " + std::to_string(action));
   }
 
+  if (spirit != nullptr) return;
   if (k.byPlayer()) {
     if (c.name != kLauncher) epilogue(g, k);
   } else {

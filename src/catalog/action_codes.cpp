@@ -1,6 +1,7 @@
 #include "catalog/action_codes.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace vq {
@@ -11,9 +12,8 @@ namespace {
 // dungeon (13 and 14, the building kits, by its menu); the battle card actions turn theirs
 // on when they land.
 constexpr bool kDCardFamiliesBuilt = true;
-// Battle actions that still wait for what they call: the spirit-beast summon needs the spirit
-// beasts themselves.
-constexpr int32_t kBattleActionsPending[] = {920};
+// Battle actions that still wait for what they call (none left: every one resolves).
+constexpr std::array<int32_t, 0> kBattleActionsPending{};
 
 // Battle actions the battle resolves, grouped as the card table uses them.
 constexpr int32_t kBattleActions[] = {

@@ -112,6 +112,8 @@ void play(const std::vector<Case>& cases) {
 
 void secondSlime(Arena& a) { a.enemy(3, "蝙蝠", 100).tp = 30; }
 void level10(Arena& a) { a.slot(1).level = 10; }
+// Spells roll to hit: these cases count casts, so the player's aim is made certain.
+void sureAim(Arena& a) { a.g().my.base_dex = 100; }
 
 TEST(ActionsTest, Physical) {
   play({
@@ -168,7 +170,7 @@ TEST(ActionsTest, Physical) {
 TEST(ActionsTest, Magic) {
   play({
       {.what = "200 casts on the chosen enemy and costs its MP", .card = "フレイム",
-       .after = [](Arena& a) {
+       .before = sureAim, .after = [](Arena& a) {
          EXPECT_EQ(a.hits("スライム"), 1);
          EXPECT_EQ(a.g().my.mp, 50 - card(a.g(), a.id("フレイム")).mp_cost);
        }},
@@ -177,16 +179,20 @@ TEST(ActionsTest, Magic) {
          EXPECT_EQ(a.hits("勇者"), 1);
          EXPECT_TRUE(a.logged("　MPが " + std::to_string(max_mp(a.g()) / 10) + "削られた"));
        }},
-      {.what = "203 casts on every living enemy", .card = "バズゥ", .before = secondSlime,
+      {.what = "203 casts on every living enemy", .card = "バズゥ",
+       .before = [](Arena& a) {
+         secondSlime(a);
+         sureAim(a);
+       },
        .after = [](Arena& a) {
          EXPECT_EQ(a.hits("スライム"), 1);
          EXPECT_EQ(a.hits("蝙蝠"), 1);
        }},
-      {.what = "205 casts N times at random enemies", .card = "ヘルメス",
+      {.what = "205 casts N times at random enemies", .card = "ヘルメス", .before = sureAim,
        .after = [](Arena& a) { EXPECT_EQ(a.hits("スライム"), 3); }},
       {.what = "206 by an enemy halves the player's HP", .card = "クロノス", .actor = 1,
        .lines = {"　HPを半減!!"}, .after = [](Arena& a) { EXPECT_EQ(a.g().my.hp, 75); }},
-      {.what = "207 and 209 hit with the plain path", .card = "ゼロ",
+      {.what = "207 and 209 hit with the plain path", .card = "ゼロ", .before = sureAim,
        .after = [](Arena& a) { EXPECT_EQ(a.hits("スライム"), 1); }},
       {.what = "208 with no card left to take", .card = "テレキネシス",
        .before = [](Arena& a) { a.inHand({"テレキネシス"}); }, .lines = {"....何も起こらなかった"}},
