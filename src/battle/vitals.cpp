@@ -50,13 +50,16 @@ void HealFighter(Game& g, int32_t fighter, int32_t n) {
   clamp_vitals(g);
 }
 
-void ChangeHpFrom(Game& g, int32_t fighter, int32_t n, std::string_view source) {
+namespace {
+
+// The change behind both: with a source (even an empty one, as an ordinary hit has) the lines
+// name it, "　⟨source⟩＞⟨name⟩…"; without one they are the plain lines.
+void changeHp(Game& g, int32_t fighter, int32_t n, const std::string* source) {
   if (!validFighter(fighter)) return;
   const std::string& name = nameOf(g, fighter);
-  const std::string src(source);
   if (n > 0) {
     playSound(g, "kaifuku.wav");
-    addLog(g, (src.empty() ? "　" : "　" + src + "＞") + name + "は " + std::to_string(n) + "回復",
+    addLog(g, (source ? "　" + *source + "＞" : "　") + name + "は " + std::to_string(n) + "回復",
            isPlayer(fighter) ? "aqua" : "aqua2");
     HealFighter(g, fighter, n);
   }
@@ -75,8 +78,8 @@ void ChangeHpFrom(Game& g, int32_t fighter, int32_t n, std::string_view source) 
     tenemy& e = g.battle.fighters[size_t(fighter)];
     playSound(g, "damage.wav");
     e.hp = satSub(e.hp, hurt);
-    addLog(g, src.empty() ? "　" + name + "に " + amount + "ダメージ与えた!"
-                          : "　" + src + "＞" + name + "に " + amount + "ダメージ",
+    addLog(g, source ? "　" + *source + "＞" + name + "に " + amount + "ダメージ"
+                     : "　" + name + "に " + amount + "ダメージ与えた!",
            "red3");
     addEffect(g, e.x, e.y, kHitFlash, "");
     addEffect(g, e.x + Random(g, 40) - Random(g, 20) - 30, e.y + Random(g, 20) - Random(g, 20) - 100,
@@ -86,8 +89,8 @@ void ChangeHpFrom(Game& g, int32_t fighter, int32_t n, std::string_view source) 
     return;
   }
   playSound(g, "damage2.wav");
-  addLog(g, src.empty() ? "　" + name + "は " + amount + "ダメージ受けた!"
-                        : "　" + src + "＞" + name + "は " + amount + "ダメージ",
+  addLog(g, source ? "　" + *source + "＞" + name + "は " + amount + "ダメージ"
+                   : "　" + name + "は " + amount + "ダメージ受けた!",
          "red");
   g.my.hp = satSub(g.my.hp, hurt);
   addEffect(g, 610 + Random(g, 30) - Random(g, 20), 280 + Random(g, 20) - Random(g, 20), fxBigText,
@@ -97,7 +100,14 @@ void ChangeHpFrom(Game& g, int32_t fighter, int32_t n, std::string_view source) 
   clamp_vitals(g);
 }
 
-void ChangeHp(Game& g, int32_t fighter, int32_t n) { ChangeHpFrom(g, fighter, n, ""); }
+}  // namespace
+
+void ChangeHpFrom(Game& g, int32_t fighter, int32_t n, std::string_view source) {
+  const std::string src(source);
+  changeHp(g, fighter, n, &src);
+}
+
+void ChangeHp(Game& g, int32_t fighter, int32_t n) { changeHp(g, fighter, n, nullptr); }
 
 void ChangeMp(Game& g, int32_t fighter, int32_t n) {
   if (n <= 0 || !validFighter(fighter)) return;

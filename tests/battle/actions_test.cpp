@@ -52,12 +52,12 @@ struct Arena : test::BattleFixture {
       return s.find(part) != std::string::npos;
     }));
   }
-  // Damage lines that name the fighter: an enemy's "…に ⟨n⟩ダメージ与えた!", the player's
-  // "…は ⟨n⟩ダメージ受けた!".
+  // The damage lines of ordinary blows: an enemy's "　＞⟨name⟩に ⟨n⟩ダメージ", the player's
+  // "　＞⟨name⟩は ⟨n⟩ダメージ".
   int32_t hits(const std::string& name) {
     const auto& l = g().log.added;
     return int32_t(std::count_if(l.begin(), l.end(), [&](const std::string& s) {
-      const bool names = s.starts_with("　" + name + "に ") || s.starts_with("　" + name + "は ");
+      const bool names = s.starts_with("　＞" + name + "に ") || s.starts_with("　＞" + name + "は ");
       return names && s.find("ダメージ") != std::string::npos;
     }));
   }

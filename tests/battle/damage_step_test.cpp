@@ -54,7 +54,7 @@ TEST(DealDamage, CharmsAgainstTheAttackersNature) {
   f.hold("星火のニヒル");  // against ice: no part here
   DealDamage(f.g(), 1, 0, "", 100);
   EXPECT_EQ(f.g().my.hp, 150 - 57);
-  EXPECT_TRUE(f.logged("　勇者は 57ダメージ受けた!"));
+  EXPECT_TRUE(f.logged("　＞勇者は 57ダメージ"));
   EXPECT_EQ(counter(f.g(), kCounterMaxTaken), 57);
   DealDamage(f.g(), 1, 0, "毒", 10);
   EXPECT_EQ(counter(f.g(), kCounterMaxTaken), 57);  // a record only rises
