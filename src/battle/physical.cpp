@@ -329,30 +329,37 @@ void rollsAndDefences(Game& g, Blow& w) {
   }
 }
 
-// The target's armours strike back at a melee attacker.
+// Armours that strike back at a melee attacker, and one time in ten leave it a status.
+struct StrikingArmour {
+  StatusPair TStatusSet::*armour;
+  const char* label;
+  const char* sound;
+  int32_t TStatusSet::*left;
+  const char* line;
+};
+constexpr StrikingArmour kStrikingArmours[] = {
+    {&TStatusSet::thunder_armour, "サンダースパイク＞反撃", "denki.wav", &TStatusSet::shock,
+     "は<感電>化"},
+    {&TStatusSet::fire_armour, "ファイアウォール＞反撃", "fire.wav", &TStatusSet::burn,
+     "は<火傷>(被物理Dmg+50%)化"},
+};
+
+// The target's armours answer a melee attacker.
 void counters(Game& g, const Blow& w) {
-  const TStatusSet& st = statusesOf(g, w.t);
-  if (st.thunder_armour.count > 0) {
-    DealDamage(g, w.t, w.a, "サンダースパイク＞反撃", st.thunder_armour.strength);
-    if (Random(g, 10) == 0) {
-      playSound(g, "denki.wav");
-      TStatusSet& mine = statusesOf(g, w.a);
-      mine.shock = satAdd(mine.shock, 3);
-      addLog(g, "　" + FighterName(g, w.a) + "は<感電>化", "pink3");
-    }
+  for (const StrikingArmour& a : kStrikingArmours) {
+    const StatusPair armour = statusesOf(g, w.t).*a.armour;
+    if (armour.count <= 0) continue;
+    DealDamage(g, w.t, w.a, a.label, armour.strength);
+    if (Random(g, 10) != 0) continue;
+    playSound(g, a.sound);
+    int32_t& left = statusesOf(g, w.a).*a.left;
+    left = satAdd(left, 3);
+    addLog(g, "　" + FighterName(g, w.a) + a.line, "pink3");
   }
-  if (st.fire_armour.count > 0) {
-    DealDamage(g, w.t, w.a, "ファイアウォール＞反撃", st.fire_armour.strength);
-    if (Random(g, 10) == 0) {
-      playSound(g, "fire.wav");
-      TStatusSet& mine = statusesOf(g, w.a);
-      mine.burn = satAdd(mine.burn, 3);
-      addLog(g, "　" + FighterName(g, w.a) + "は<火傷>(被物理Dmg+50%)化", "pink3");
-    }
-  }
-  if (st.water_armour.count > 0) {
+  const StatusPair water = statusesOf(g, w.t).water_armour;
+  if (water.count > 0) {
     FloatAt(g, w.t, fxWaterVeil, "");
-    ChangeHpFrom(g, w.t, st.water_armour.strength, "ウォーターベール");
+    ChangeHpFrom(g, w.t, water.strength, "ウォーターベール");
   }
 }
 

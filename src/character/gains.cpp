@@ -225,19 +225,45 @@ void gain_shells(Game& g, int32_t n) {
   addLog(g, "　次元貝 " + std::to_string(n) + "を入手", "yellow2");
 }
 
-void gain_exp(Game& g, int32_t n) {
-  if (n <= 0 || inColosseum(g) || !inDungeon(g)) return;
+namespace {
+
+// Experience and its level, or dimension experience and the dimension level.
+struct Ladder {
+  int32_t tmy::*exp;
+  int32_t tmy::*level;
+  const char* gained;  // " ⟨gained⟩ ⟨n⟩ を入手"
+  const char* banner;  // "⟨banner⟩→⟨level⟩"
+  const char* reached;  // "　⟨reached⟩ ⟨level⟩ になった!!"
+  const char* fanfare;
+};
+constexpr Ladder kExperience{&tmy::exp, &tmy::level, "経験値", "LEVEL UP", "Lvが",
+                             "gousei_lvup.wav"};
+constexpr Ladder kDimensionExperience{&tmy::dim_exp, &tmy::dim_level, "次元経験値",
+                                      "次元LEVEL UP", "次元Lvが", "battle_lvup.wav"};
+
+// True when the gain raised the level.
+bool climb(Game& g, const Ladder& l, int32_t n) {
   tmy& my = g.my;
   playSound(g, "exp.wav");
-  my.exp = satAdd(my.exp, n);
-  addLog(g, " 経験値 " + std::to_string(n) + " を入手", "aqua3", "icon_ken.bmp");
-  if (!levelUp(g, my.exp, my.level)) return;
+  my.*l.exp = satAdd(my.*l.exp, n);
+  addLog(g, std::string(" ") + l.gained + " " + std::to_string(n) + " を入手", "aqua3",
+         "icon_ken.bmp");
+  if (!levelUp(g, my.*l.exp, my.*l.level)) return false;
+  const std::string level = std::to_string(my.*l.level);
   playSound(g, "quest_item.wav");
-  playSound(g, "gousei_lvup.wav");
-  addEffect(g, 0, 200, fxBigText, "LEVEL UP→" + std::to_string(my.level));
-  addLog(g, "　Lvが " + std::to_string(my.level) + " になった!!", "yellow");
+  playSound(g, l.fanfare);
+  addEffect(g, 0, 200, fxBigText, std::string(l.banner) + "→" + level);
+  addLog(g, std::string("　") + l.reached + " " + level + " になった!!", "yellow");
   slotRightLines(g);
-  if (std::find(std::begin(kCapacityLevels), std::end(kCapacityLevels), my.level) !=
+  return true;
+}
+
+}  // namespace
+
+void gain_exp(Game& g, int32_t n) {
+  if (n <= 0 || inColosseum(g) || !inDungeon(g)) return;
+  if (!climb(g, kExperience, n)) return;
+  if (std::find(std::begin(kCapacityLevels), std::end(kCapacityLevels), g.my.level) !=
       std::end(kCapacityLevels)) {
     playSound(g, "bp.wav");
     addLog(g, "　ブックの収納数が" + std::to_string(book_capacity(g)) + "枚になった。", "pink");
@@ -246,16 +272,7 @@ void gain_exp(Game& g, int32_t n) {
 
 void gain_dim_exp(Game& g, int32_t n) {
   if (n <= 0 || !inColosseum(g)) return;
-  tmy& my = g.my;
-  playSound(g, "exp.wav");
-  my.dim_exp = satAdd(my.dim_exp, n);
-  addLog(g, " 次元経験値 " + std::to_string(n) + " を入手", "aqua3", "icon_ken.bmp");
-  if (!levelUp(g, my.dim_exp, my.dim_level)) return;
-  playSound(g, "quest_item.wav");
-  playSound(g, "battle_lvup.wav");
-  addEffect(g, 0, 200, fxBigText, "次元LEVEL UP→" + std::to_string(my.dim_level));
-  addLog(g, "　次元Lvが " + std::to_string(my.dim_level) + " になった!!", "yellow");
-  slotRightLines(g);
+  climb(g, kDimensionExperience, n);
   // Every tenth dimension level is told on the chat board once the board is online.
 }
 

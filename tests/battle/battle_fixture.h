@@ -15,6 +15,15 @@
 
 namespace vq::test {
 
+// A spirit beast with its HP.
+inline tseirei beast(const char* name, int32_t hp, int32_t max_hp) {
+  tseirei s;
+  s.name = name;
+  s.hp = hp;
+  s.max_hp = max_hp;
+  return s;
+}
+
 struct BattleFixture {
   TestGame t;
   Game& g() { return t.g(); }

@@ -67,7 +67,7 @@ TEST(DealDamage, SpiritBeastTakesTheBlowFirst) {
   tseirei& spirit = f.slot(0).spirits[3];
   spirit.name = "ヴァルガ";
   spirit.hp = spirit.max_hp = 50;
-  f.slot(0).spirits[1] = {.hp = 40, .max_hp = 40, .name = "ドゥエルガル", .picture = ""};
+  f.slot(0).spirits[1] = test::beast("ドゥエルガル", 40, 40);
 
   DealDamage(f.g(), 1, 0, "", 20);
   EXPECT_EQ(spirit.hp, 30);
@@ -101,7 +101,7 @@ TEST(DealDamage, InvincibleEnemyStillLosesItsSpirit) {
   EXPECT_TRUE(f.logged("　スライムは無敵のためノンダメージ"));
   EXPECT_EQ(f.g().battle.dealt_damage, 1);
   EXPECT_EQ(counter(f.g(), kCounterMaxDealt), 30);
-  f.slot(1).spirits[0] = {.hp = 10, .max_hp = 10, .name = "ルクス", .picture = ""};
+  f.slot(1).spirits[0] = test::beast("ルクス", 10, 10);
   f.slot(1).gauge = 40;
   DealDamage(f.g(), 0, 1, "", 30);
   EXPECT_TRUE(f.slot(1).spirits[0].name.empty());

@@ -18,14 +18,7 @@ namespace vq {
 
 namespace {
 
-// A spirit beast with its HP.
-tseirei beast(const char* name, int32_t hp, int32_t max_hp) {
-  tseirei s;
-  s.name = name;
-  s.hp = hp;
-  s.max_hp = max_hp;
-  return s;
-}
+using test::beast;
 
 // A free card id dressed up as the spell under test.
 constexpr int32_t kSpell = 6999;

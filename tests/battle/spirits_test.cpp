@@ -17,14 +17,7 @@ namespace vq {
 
 namespace {
 
-// A spirit beast with its HP.
-tseirei beast(const char* name, int32_t hp, int32_t max_hp) {
-  tseirei s;
-  s.name = name;
-  s.hp = hp;
-  s.max_hp = max_hp;
-  return s;
-}
+using test::beast;
 
 constexpr int32_t kMadeUp = 6999;
 
