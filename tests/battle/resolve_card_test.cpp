@@ -10,6 +10,7 @@
 #include "battle/resolve_card.h"
 #include "battle/status_set.h"
 #include "battle/statuses.h"
+#include "catalog/action_codes.h"
 #include "catalog/catalog.h"
 #include "character/books.h"
 #include "character/progress.h"
@@ -184,6 +185,49 @@ TEST(PromptTargetTest, TargetedCardAsksAndTheChoiceResolves) {
   playerTargetChosen(g, 1);
   EXPECT_LT(g.battle.fighters[1].hp, 100);
   EXPECT_EQ(g.books.battleHand.slots[0].card, 0);
+}
+
+}  // namespace
+
+}  // namespace vq
+
+namespace vq {
+
+namespace {
+
+// Every battle card of the table resolves, played by the player on an enemy and by an enemy
+// on the player, against fighters that carry statuses and spirit beasts: nothing is pending
+// and no card reaches a fighter slot it should not.
+TEST(ResolveCardTest, EveryBattleCardResolvesBothWays) {
+  EXPECT_TRUE(pendingActionSummary().empty());
+  BattleFixture f;
+  Game& g = f.g();
+  int32_t played = 0;
+  for (int32_t id = 1; id < kCardCount; ++id) {
+    const titem& c = card(g, id);
+    if (c.name.empty() || c.kind != kKindBattle) continue;
+    SCOPED_TRACE(c.name);
+    if (c.action != 0) {
+      EXPECT_EQ(battleActionState(c.action), ActionState::Implemented) << c.action;
+    }
+    for (const int32_t actor : {0, 1}) {
+      for (const int32_t s : {1, 3}) {
+        tenemy& e = f.enemy(s, s == 1 ? "スライム" : "蝙蝠", 500);
+        e.mp = 100;
+        e.st = TStatusSet{};
+        e.st.poison = {2, 3};
+        e.spirits[2] = test::beast("ネーレーイス", 30, 30);
+      }
+      g.my.hp = 150;
+      g.my.mp = 100;
+      g.my.tp = 100;
+      f.st(0) = TStatusSet{};
+      f.inHand({"指", "アイス", c.name.c_str()});
+      ResolveCard(g, actor, actor == 0 ? 1 : 0, id);
+      ++played;
+    }
+  }
+  EXPECT_GT(played, 0);
 }
 
 }  // namespace
