@@ -94,6 +94,10 @@ struct BattleState {
   int32_t selected_card = 0;  // the battle card the target prompt waits for
   int32_t selected_place = -1;  // its place in the battle hand
   int32_t dealt_damage = 0;     // the player's card dealt damage (the meter bonus reads it)
+  // The battle's tallies, from the moment the enemies appear: the experience of the enemies
+  // beaten, and the colosseum's two (its dimension experience and its shells).
+  int32_t battle_exp = 0;
+  int32_t colosseum_a1 = 0, colosseum_a2 = 0;
   // While a spirit beast acts for its owner: its entry + 1 (0 otherwise). Its card is the
   // owner's, announced under the spirit beast's name, free, and outside the combo and meter.
   int32_t spirit_context = 0;

@@ -464,9 +464,10 @@ int32_t PickRandomLivingEnemy(Game& g) {
 void SpawnEncounter(Game& g, int32_t mode) {
   BattleState& b = g.battle;
   // 1. A fresh battle: its tallies at zero, the plain battle view, the player's phantom gone.
-  // The victory's experience tally and the colosseum's two belong to the end of a battle and
-  // start at zero there; the turn counter is the clock's.
   b.player.turn_counter = 0;
+  b.battle_exp = 0;
+  b.colosseum_a1 = 0;
+  b.colosseum_a2 = 0;
   clearScreenCommands(g);  // the plain battle view: no menu until the player's turn
   const int32_t r = Random(g, 10);
   b.fighters[size_t(kPlayerRow)].st.phantom = 0;
