@@ -17,6 +17,7 @@
 #include "character/stats.h"
 #include "character/trip_vitals.h"
 #include "dungeon/dungeon_lists.h"
+#include "dungeon/exit.h"
 #include "dungeon/run.h"
 #include "game.h"
 #include "menu/build.h"
@@ -194,9 +195,7 @@ AfterCommand command(Game& g, int32_t row) {
       if (e.command == kResultEndBattle) {
         EndBattle(g);
       } else {
-        // The dungeon's clear (its lives, clear count, first-clear card, time bonus, new
-        // paths and cosmic gates) comes with the clear work; the way out is already here.
-        switchScreen(g, smEscape);
+        clearDungeon(g);
       }
       break;
     case smEscape: EndBattle(g); break;

@@ -1,14 +1,19 @@
 #include "dungeon/exit.h"
 
+#include <algorithm>
 #include <string>
 
 #include "arith.h"
 #include "battle/statuses.h"
-#include "character/wallet.h"
+#include "catalog/catalog.h"
+#include "character/books.h"
+#include "character/gains.h"
 #include "character/progress.h"
 #include "character/progress_flags.h"
 #include "character/stat_counters.h"
 #include "character/stats.h"
+#include "character/wallet.h"
+#include "dungeon/area_end.h"
 #include "dungeon/dungeon_cards.h"
 #include "dungeon/run.h"
 #include "game.h"
@@ -17,12 +22,12 @@
 #include "shell/assets.h"
 #include "shell/log.h"
 #include "shell/shell.h"
+#include "story/tips.h"
 
 namespace vq {
 
 namespace {
 
-constexpr int32_t kDeathBackup = 1;
 constexpr int32_t kFlagFirstDeath = 21;
 
 std::string gramsText(int32_t n) { return std::to_string(n); }
@@ -46,10 +51,12 @@ void loseHalfBullion(Game& g) {
 
 void leaveDungeon(Game& g) {
   TDungeonRun& r = g.run;
-  if (!r.active) return;  // one exit per run
-  loadBackground(g, "1.jpg");
+  BattleState& b = g.battle;
+  if (!r.active) return;  // one exit per run: one cash-in, one distance count
+  const bool colosseum = b.colosseum_battle != 0;
+  loadBackground(g, g.online.inColosseum != 0 ? "colo.jpg" : "1.jpg");
   addCounter(g, kCounterDistance, g.my.km_walked);
-  addLog(g, r.def.name + "から脱出した....");
+  if (!colosseum) addLog(g, r.def.name + "から脱出した....");
   playSound(g, "walk2.wav");
   if (g.my.gold_g > 0) {
     playSound(g, "coin_many_in.wav");
@@ -61,14 +68,36 @@ void leaveDungeon(Game& g) {
   r.depth = 0;
   r.active = 0;
   setInBattle(g, 0);
+  clearScreenCommands(g);
+  if (b.orb_battle != 0) {
+    b.orb_battle = 0;
+    returnWithTip(g);
+    return;
+  }
+  if (colosseum) {
+    // The colosseum's own list of opponents takes the player back once it is online.
+    b.colosseum_battle = 0;
+    returnWithTip(g);
+    return;
+  }
   addLog(g, "　今回の得点：" + std::to_string(r.runScore), "purple");
+  raiseCounterTo(g, kCounterBestScore, r.runScore);
   // Once the altar has been offered, a tenth of the score comes back as ARK.
   if (flag(g, kFlagAltar) > 0 && r.runScore / 10 > 0) {
     addLog(g, "　　→ " + std::to_string(r.runScore / 10) + "ARKを入手", "purple");
     addArk(g, r.runScore / 10);
   }
-  clearScreenCommands(g);
-  switchScreen(g, smTown);
+  const int32_t d = r.dungeon;
+  if (!dungeonExists(d) || r.runScore < g.my.high_score[size_t(d)]) {
+    returnWithTip(g);
+    return;
+  }
+  // A score equal to the old record counts as a new one.
+  addLog(g, "　>> New Record <<", "rainbow");
+  playSound(g, "great.wav");
+  g.my.high_score[size_t(d)] = r.runScore;
+  g.online.scoreSendFailed = 0;
+  switchScreen(g, smScoreSend);
 }
 
 void die(Game& g) {
@@ -96,9 +125,109 @@ void die(Game& g) {
     addLog(g, "　金塊を持ち帰るためには、カード[脱出ポッド]が必要ですが、最初は気にせず20%の金塊で良しとしましょう。",
            "hint");
   }
-  save_game(g, kDeathBackup);
+  save_game(g, kBackupAtDeath);
   clearScreenCommands(g);
   switchScreen(g, smReturnOnly);
+}
+
+namespace {
+
+constexpr int32_t kMaxHearts = 5;
+
+// The card that the first clear of dungeon d gives: the one marked with that dungeon.
+int32_t firstClearCard(const Game& g, int32_t d) {
+  for (int32_t id = 1; id < kCardCount; ++id) {
+    if (card(g, id).clear_mark == d) return id;
+  }
+  return 0;
+}
+
+void clearTime(Game& g, const tdanjon& def) {
+  const int64_t t = std::max<int64_t>(0, (nowMs(g) - g.run.startTime) / 1000);
+  const std::string minutes = t > 59 ? std::to_string(t / 60) + "分 " : "";
+  addLog(g, def.name + "を " + minutes + std::to_string(t % 60) + "秒でクリア!!", "aqua2");
+  int64_t limit = int64_t(def.length) * (book_count_of(g, "ﾀｲﾑｸｳｨｰﾝ下瀬の耳飾り") >= 1 ? 4 : 3);
+  if (t >= limit) return;
+  int64_t bonus = limit - t;
+  if (book_count_of(g, "侍プリッツの首飾り") >= 1) bonus += bonus / 2;
+  if (book_count_of(g, "侍プリッツのペンダント") >= 1) bonus += bonus / 2;
+  addLog(g, "　★TimeBONUS +" + std::to_string(bonus) + "点", "green2");
+  g.run.runScore = satAdd(g.run.runScore, bonus);
+}
+
+// Rosetti's request: the clears of dungeons 1–5 answer its steps 1, 3, 5, 7 and 9.
+void rosettiFind(Game& g, int32_t d) {
+  const int32_t step = flag(g, kFlagRosettiStep);
+  if (d < 1 || d > 5 || step != 2 * d - 1 || flag(g, kFlagRosettiProgress) != 0) return;
+  setFlag(g, kFlagRosettiProgress, 1);
+  const char* found = step == 5 ? "星の実" : step == 7 ? "弟のロンド" : "ウサギの星丸";
+  addLog(g, std::string("ロゼッティの言っていた【") + found + "】を見つけた！", "quest", "quest.bmp");
+  playSound(g, "tele.wav");
+}
+
+void cardRateLine(Game& g, int32_t clearCount) {
+  const char* line = nullptr;
+  switch (clearCount) {
+    case 1: line = "　このダンジョンでの、入手済みカードの入手率が上昇!!→Lv1"; break;
+    case 5: line = "　このダンジョンでの、入手済みカードの入手率が更に上昇!!→Lv2"; break;
+    case 10: line = "　このダンジョンでの、入手済みカードの入手率が更に上昇!!→Lv3"; break;
+    case 15: line = "　このダンジョンでの、入手済みカードの入手率が更に上昇!!→LvMax"; break;
+    default: return;
+  }
+  addLog(g, line, "purple2");
+  playSound(g, "up2.wav");
+}
+
+void newPathLine(Game& g, int32_t d, int32_t depth) {
+  const char* line = nullptr;
+  if (g.my.clearCount[size_t(d)] == 11) line = "　このダンジョンに、新たな道が出現した!!";
+  if (depth == 1 && g.my.clears_depth1[size_t(d)] == 4)
+    line = "　このダンジョンに、更に知れ得ないはずの道が出現した!!";
+  if (depth == 2 && g.my.clears_depth2[size_t(d)] == 3)
+    line = "　....！？、信じられない、まだ先の道が出現した!!";
+  if (line == nullptr) return;
+  addLog(g, line, "yellow");
+  playSound(g, "learn.wav");
+}
+
+}  // namespace
+
+void clearDungeon(Game& g) {
+  TDungeonRun& r = g.run;
+  const int32_t d = r.dungeon;
+  if (!r.active || d < 1 || d >= kDungeonSlots) return;
+  const tdanjon& def = r.def;
+  tmy& my = g.my;
+  my.hearts = std::min(satAdd(my.hearts, 1), std::max(my.hearts, kMaxHearts));
+  save_game(g, kBackupAtClear);
+  my.clearCount[size_t(d)] = satAdd(my.clearCount[size_t(d)], 1);
+  DungeonCounts* byDepth[] = {nullptr, &my.clears_depth1, &my.clears_depth2, &my.clears_depth3};
+  if (r.depth >= 1 && r.depth <= 3) {
+    int32_t& n = (*byDepth[r.depth])[size_t(d)];
+    n = satAdd(n, 1);
+  }
+  playSound(g, "map_clear.wav");
+  if (my.clearCount[size_t(d)] == 1) {
+    gain_one(g, firstClearCard(g, d));
+    addLog(g, "　混沌スロット権 +1", "pink");
+    my.slot_rights = satAdd(my.slot_rights, 1);
+    playSound(g, "slot_get.wav");
+  }
+  clearTime(g, def);
+  gain_money(g, satAdd(satMul(5, def.difficulty), 5));
+  rosettiFind(g, d);
+  cardRateLine(g, my.clearCount[size_t(d)]);
+  if (def.deeper > 0) newPathLine(g, d, r.depth);
+  cosmicGateOnClear(g);
+  if (r.temporaryCard != 0 && r.sealedReturn != 0) {
+    r.sealedReturn = 0;
+    playSound(g, "up3.wav");
+    addLog(g, "　....『" + card(g, r.temporaryCard).name + "』を無事持ち帰ることに成功した!!", "aqua");
+    gain_one(g, r.temporaryCard);
+    r.temporaryCard = 0;
+  }
+  clearScreenCommands(g);
+  switchScreen(g, smEscape);
 }
 
 void returnAfterDeath(Game& g) {

@@ -1,5 +1,5 @@
 #pragma once
-// The ways out of a dungeon but the clear: death, retirement, the boss node's return and the
+// The ways out of a dungeon: death, retirement, the boss node's return and the
 // escape, all ending in the cash-in of `leaveDungeon` (run.h).
 #include <cstdint>
 
@@ -9,6 +9,11 @@ struct Game;
 
 // The player is down: the blood stain, the lost bullion, the injury; screen 14.
 void die(Game& g);
+// Screen 13, command 2, after the boss or gate battle: a life back, the clear counted, the
+// first-clear card, the time and its bonus, the bullion of the clear, the request's find,
+// the card-rate and new-path lines, the cosmic gate's step, the carried atma brought home;
+// then screen 20 ("脱出").
+void clearDungeon(Game& g);
 // Screen 14's "帰還" after a death.
 void returnAfterDeath(Game& g);
 // Screen 10, command 2: asks first; half the bullion is lost.

@@ -10,6 +10,8 @@ struct OnlineState {
   // From entering the colosseum until leaving it: experience and money become dimension
   // experience and shells.
   int32_t inColosseum = 0;
+  // The last score send failed: the score screen offers to end without sending.
+  int32_t scoreSendFailed = 0;
 };
 
 }  // namespace vq

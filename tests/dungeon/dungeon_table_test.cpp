@@ -153,6 +153,7 @@ TEST(DungeonRun, AnImpossibleRunEndsSafely) {
     enterDungeon(g, 1);
     g.my.yen = 500;
     g.my.gold_g = 12;
+    g.my.high_score[1] = 1000;  // not beaten: the way back is the town's
     c.breakIt(g);
     EXPECT_TRUE(endBrokenRun(g));
     EXPECT_FALSE(inDungeon(g));
