@@ -47,6 +47,8 @@ TEST(Wallet, PaysFromThePurseOfThePlaceOrRefusesWithAReason) {
     EXPECT_EQ(g.my.yen + g.my.gold_g + g.my.shells, 23) << "only the purse of the place is touched";
     EXPECT_EQ(pay(g, -5), -1) << "a negative price pays nobody";
     EXPECT_EQ(g.my.*c.purse, 3);
+    EXPECT_EQ(pay(g, 3), 0) << "exactly what is held";
+    EXPECT_EQ(g.my.*c.purse, 0);
   }
 }
 
