@@ -6,6 +6,7 @@
 // A recipe has one line a setting; blank lines and lines starting with # are skipped:
 //   name 勇者            the player's name
 //   level 3              the level
+//   exp 55               the experience toward the next level
 //   mp 30                the largest MP, and the MP now
 //   card アイス 20 12    owns 20 copies of the card, 12 of them in its book (the last number
 //                        may be left out: none in the book)
@@ -59,6 +60,8 @@ int main(int argc, char** argv) {
       vq::namePlayer(g, name, g.my.player_id);
     } else if (key == "level") {
       words >> g.my.level;
+    } else if (key == "exp") {
+      words >> g.my.exp;
     } else if (key == "mp") {
       words >> g.my.base_maxmp;
       g.my.mp = g.my.base_maxmp;
