@@ -129,7 +129,8 @@ void gain_card_at(Game& g, int32_t id, int32_t count, int32_t x, int32_t y) {
     count = satAdd(count, 1);
   }
   if (x >= 0 && y >= 0) {
-    addEffect(g, y, x + 40, fxCardIcon, c.pic_file);
+    // From just below the point given (an enemy's feet for a drop).
+    addEffect(g, x, y + 40, fxCardIcon, c.pic_file);
   } else if (g.books.play.inBattle == 0 && c.kind != kKindItem) {
     addEffect(g, dungeon ? 500 : 400, 335, fxCardIcon, c.pic_file);
   }
