@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "render/composition.h"
 
 namespace {
 
@@ -23,8 +24,26 @@ std::vector<vq::Bitmap> makeLayers() {
   return layers;
 }
 
-// The frame: the composed background copied in, then the other layers OR-ed over it.
+// The frame: the composed background copied in, then the other layers OR-ed over it, in one
+// pass that reads each layer once and writes the picture once.
 void BM_ComposeEightLayers(benchmark::State& state) {
+  const auto layers = makeLayers();
+  std::vector<const vq::Bitmap*> overlays;
+  for (int i = 1; i < kLayers; ++i) overlays.push_back(&layers[size_t(i)]);
+  vq::Bitmap cg;
+  cg.resize(kFrameW, kFrameH);
+  for (auto _ : state) {
+    vq::composeLayers(cg, layers[0], overlays);
+    benchmark::DoNotOptimize(cg.px.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kLayers * kFrameW * kFrameH * 4);
+}
+BENCHMARK(BM_ComposeEightLayers);
+
+// The same picture a layer at a time, each OR-combine reading and writing the whole picture
+// again: what the one pass saves.
+void BM_ComposeLayerByLayer(benchmark::State& state) {
   const auto layers = makeLayers();
   vq::Bitmap cg;
   cg.resize(kFrameW, kFrameH);
@@ -36,7 +55,7 @@ void BM_ComposeEightLayers(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * kLayers * kFrameW * kFrameH * 4);
 }
-BENCHMARK(BM_ComposeEightLayers);
+BENCHMARK(BM_ComposeLayerByLayer);
 
 // The floor for the same bytes: eight plain copies of a frame.
 void BM_MemcpyEightFrames(benchmark::State& state) {

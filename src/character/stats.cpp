@@ -278,6 +278,14 @@ int32_t injury_percent(const Game& g) {
   return mulDiv(g.my.injury, 100, limit);
 }
 
+int32_t dimension_score(const Game& g) {
+  const auto& w = g.my.league_record;  // wins and losses per league, in pairs
+  int32_t score = 0;
+  for (int32_t league = 0; league < 5; ++league)
+    score = satAdd(score, satMul(w[size_t(2 * league)], int32_t(1) << league));
+  return score;
+}
+
 void clamp_vitals(Game& g) {
   tmy& my = g.my;
   const int32_t mhp = max_hp(g);
@@ -296,6 +304,9 @@ void clamp_vitals(Game& g) {
     my.hp = std::min(my.hp, mulDiv(mhp, 7, 10));
     my.hunger = std::min(my.hunger, 70);
   }
+  // The injury never stands above its limit, and a limit under 100 is raised to it.
+  my.injury = std::min(my.injury, my.injury_max);
+  my.injury_max = std::max(my.injury_max, 100);
   const int32_t p = injury_percent(g);
   if (p >= 60) my.tp = std::min(my.tp, 70);
   if (p > 74) my.hp = std::min(my.hp, mulDiv(mhp, 7, 10));

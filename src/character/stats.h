@@ -55,7 +55,9 @@ int32_t medal_count(const Game& g, int32_t id);
 int32_t colo_count(const Game& g, int32_t id);
 // Dungeons whose cosmic gate state is above n.
 int32_t deep_dungeons(const Game& g, int32_t n);
-// Keeps HP, MP, TP, experience, hunger and the base statistics in range.
+// The colosseum's standing: the wins of the five leagues weighted 1, 2, 4, 8 and 16.
+int32_t dimension_score(const Game& g);
+// Keeps HP, MP, TP, experience, hunger, the injury and the base statistics in range.
 void clamp_vitals(Game& g);
 // Injury percentage 0 … (injury ÷ injury_max × 100); a limit below 1 counts as 100.
 int32_t injury_percent(const Game& g);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "dungeon/dungeon_table.h"
@@ -79,6 +80,27 @@ int32_t cosmeticRandom(RenderState& r, int32_t n) {
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
   z ^= z >> 31;
   return int32_t(z % uint64_t(n));
+}
+
+void composeLayers(Bitmap& dst, const Bitmap& base, std::span<const Bitmap* const> overlays) {
+  if (dst.empty() || dst.px.size() < size_t(dst.w) * size_t(dst.h)) return;
+  auto usable = [&](const Bitmap* b) {
+    return b && b != &dst && !b->empty() && b->px.size() >= size_t(b->w) * size_t(b->h);
+  };
+  const bool baseUsable = usable(&base);
+  for (int y = 0; y < dst.h; ++y) {
+    uint32_t* __restrict out = dst.px.data() + size_t(y) * size_t(dst.w);
+    if (baseUsable && y < base.h) {
+      const int w = std::min(dst.w, base.w);
+      std::memcpy(out, base.px.data() + size_t(y) * size_t(base.w), size_t(w) * sizeof(uint32_t));
+    }
+    for (const Bitmap* o : overlays) {
+      if (!usable(o) || y >= o->h) continue;
+      const int w = std::min(dst.w, o->w);
+      const uint32_t* __restrict in = o->px.data() + size_t(y) * size_t(o->w);
+      for (int x = 0; x < w; ++x) out[x] |= in[x];
+    }
+  }
 }
 
 int32_t drawTitleLine(const Game& g, Bitmap& composed) {

@@ -1,8 +1,10 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "platform/bitmap.h"
+#include "render/status_panel.h"
 
 namespace vq {
 
@@ -28,6 +30,7 @@ constexpr int32_t kAuraCentreY = 410;
 // What the frame's drawing keeps from one frame to the next.
 struct RenderState {
   std::array<AuraParticle, kAuraParticles> aura{};
+  StatusPanelState panel;
   // The right end of the status panel's top-left block, where the dungeon title line starts;
   // and the title line's width + 13, where the elapsed time of the trip goes.
   int32_t statusBlockRight = 0;
@@ -57,6 +60,12 @@ Colour greenPulse(int32_t frame);
 
 // trunc(sin(s × ((p + frame) mod (360 div s)) × 3.1415 / 180) × a), with s kept to 1–360.
 int32_t sineWave(int32_t frame, int32_t a, int32_t s, int32_t p);
+
+// dst = base | overlays[0] | overlays[1] | …, each where it overlaps dst, in one pass: every
+// layer is read once and the picture written once (a row at a time, the row staying in the
+// cache while the layers are OR-ed into it). The same picture as copyAll then orCombine for
+// each overlay in turn; a null overlay is skipped, and dst may not be one of the inputs.
+void composeLayers(Bitmap& dst, const Bitmap& base, std::span<const Bitmap* const> overlays);
 
 // "<⟨dungeon⟩> 難度 ⟨n⟩" and the depth stage into the composed background; the width the
 // elapsed time of the trip is placed after (the line's width + 13), 0 outside a dungeon.

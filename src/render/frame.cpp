@@ -57,6 +57,8 @@ void rebuildBackground(Game& g) {
 }
 
 void stepFrame(Game& g) {
+  // The panel first: the dungeon title line is placed after its top-left block.
+  stepStatusPanel(g);
   if (g.shell.backgroundDirty) rebuildBackground(g);
   if (castingAuraShown(g)) stepCastingAura(g);
   stepEventPicture(g);
