@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "dungeon/dungeon_table.h"
 #include "game.h"
@@ -82,24 +83,87 @@ int32_t cosmeticRandom(RenderState& r, int32_t n) {
   return int32_t(z % uint64_t(n));
 }
 
+namespace {
+
+// out[x] = src[0][x] | … | src[N−1][x]. The sources never overlap the output row (the caller
+// sees to it), which lets the loop go wide.
+template <size_t... I>
+void orRow(uint32_t* out, const uint32_t* const* src, int w, std::index_sequence<I...>) {
+#pragma GCC ivdep
+  for (int x = 0; x < w; ++x) out[x] = (src[I][x] | ...);
+}
+
+void orRowOf(uint32_t* out, const uint32_t* const* src, size_t n, int w) {
+  switch (n) {
+    case 1: orRow(out, src, w, std::make_index_sequence<1>{}); break;
+    case 2: orRow(out, src, w, std::make_index_sequence<2>{}); break;
+    case 3: orRow(out, src, w, std::make_index_sequence<3>{}); break;
+    case 4: orRow(out, src, w, std::make_index_sequence<4>{}); break;
+    case 5: orRow(out, src, w, std::make_index_sequence<5>{}); break;
+    case 6: orRow(out, src, w, std::make_index_sequence<6>{}); break;
+    case 7: orRow(out, src, w, std::make_index_sequence<7>{}); break;
+    default: orRow(out, src, w, std::make_index_sequence<8>{}); break;
+  }
+}
+
+}  // namespace
+
 void composeLayers(Bitmap& dst, const Bitmap& base, std::span<const Bitmap* const> overlays) {
   if (dst.empty() || dst.px.size() < size_t(dst.w) * size_t(dst.h)) return;
   auto usable = [&](const Bitmap* b) {
     return b && b != &dst && !b->empty() && b->px.size() >= size_t(b->w) * size_t(b->h);
   };
+  auto rowOf = [](const Bitmap& b, int y) { return b.px.data() + size_t(y) * size_t(b.w); };
   const bool baseUsable = usable(&base);
+  constexpr size_t kWide = 8;
   for (int y = 0; y < dst.h; ++y) {
-    uint32_t* __restrict out = dst.px.data() + size_t(y) * size_t(dst.w);
+    uint32_t* out = dst.px.data() + size_t(y) * size_t(dst.w);
+    // Layers that cover the whole row are OR-ed together eight at a time; the first group
+    // starts from the base when it covers the row, later groups from the row itself.
+    const uint32_t* group[kWide];
+    size_t n = 0;
+    bool started = false;
+    auto flush = [&] {
+      if (n == 0) return;
+      if (!started && n == 1) {
+        std::memcpy(out, group[0], size_t(dst.w) * sizeof(uint32_t));
+      } else {
+        // Once the row holds something, it is one of the sources of the next group.
+        const uint32_t* sources[kWide];
+        size_t m = 0;
+        if (started) sources[m++] = out;
+        for (size_t i = 0; i < n; ++i) sources[m++] = group[i];
+        orRowOf(out, sources, m, dst.w);
+      }
+      started = true;
+      n = 0;
+    };
+    auto push = [&](const uint32_t* row) {
+      group[n++] = row;
+      if (n == (started ? kWide - 1 : kWide)) flush();
+    };
     if (baseUsable && y < base.h) {
-      const int w = std::min(dst.w, base.w);
-      std::memcpy(out, base.px.data() + size_t(y) * size_t(base.w), size_t(w) * sizeof(uint32_t));
+      if (base.w >= dst.w) {
+        push(rowOf(base, y));
+      } else {
+        std::memcpy(out, rowOf(base, y), size_t(base.w) * sizeof(uint32_t));
+        started = true;
+      }
+    } else {
+      started = true;  // the row keeps what it holds
     }
     for (const Bitmap* o : overlays) {
       if (!usable(o) || y >= o->h) continue;
-      const int w = std::min(dst.w, o->w);
-      const uint32_t* __restrict in = o->px.data() + size_t(y) * size_t(o->w);
-      for (int x = 0; x < w; ++x) out[x] |= in[x];
+      if (o->w >= dst.w) {
+        push(rowOf(*o, y));
+        continue;
+      }
+      // A narrower layer goes over what is composed so far, on its own.
+      flush();
+      const uint32_t* in = rowOf(*o, y);
+      for (int x = 0; x < o->w; ++x) out[x] |= in[x];
     }
+    flush();
   }
 }
 

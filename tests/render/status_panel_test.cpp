@@ -307,3 +307,47 @@ TEST(StatusPanelGolden, BattleWithManyStatuses) {
 
 }  // namespace
 }  // namespace vq
+
+namespace vq {
+namespace {
+
+// One pass gives the picture the layer-by-layer way gives, with layers of every size and more
+// layers than one group holds.
+TEST(ComposeLayers, SameAsCopyThenOrCombine) {
+  uint32_t seed = 99;
+  auto layer = [&](int w, int h) {
+    Bitmap b;
+    b.resize(w, h);
+    for (auto& p : b.px) p = (seed = seed * 1664525u + 1013904223u) >> 8 & 0x0F0F0F;
+    return b;
+  };
+  struct Case {
+    const char* name;
+    int baseW, baseH;
+    std::vector<std::pair<int, int>> sizes;
+  };
+  const Case cases[] = {
+      {"eight full layers", 64, 48, {{64, 48}, {64, 48}, {64, 48}, {64, 48}, {64, 48}, {64, 48}, {64, 48}}},
+      {"more than a group", 64, 48, std::vector<std::pair<int, int>>(12, {64, 48})},
+      {"narrow and short layers", 40, 30, {{64, 48}, {20, 48}, {64, 10}, {80, 60}, {64, 48}}},
+      {"no overlays", 64, 48, {}},
+      {"an empty base", 0, 0, {{64, 48}, {30, 20}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Bitmap base = layer(c.baseW, c.baseH);
+    std::vector<Bitmap> layers;
+    for (auto [w, h] : c.sizes) layers.push_back(layer(w, h));
+    std::vector<const Bitmap*> overlays;
+    for (const Bitmap& l : layers) overlays.push_back(&l);
+    overlays.push_back(nullptr);
+    Bitmap want = layer(64, 48), got = want;
+    copyAll(want, base);
+    for (const Bitmap& l : layers) orCombine(want, l);
+    composeLayers(got, base, overlays);
+    EXPECT_EQ(got.px, want.px);
+  }
+}
+
+}  // namespace
+}  // namespace vq
