@@ -304,8 +304,9 @@ void clamp_vitals(Game& g) {
     my.hp = std::min(my.hp, mulDiv(mhp, 7, 10));
     my.hunger = std::min(my.hunger, 70);
   }
-  // The injury never stands above its limit, and a limit under 100 is raised to it.
-  my.injury = std::min(my.injury, my.injury_max);
+  // The injury never stands above its limit, and a limit under 100 is raised to it. A limit
+  // under 1 (a save cut short) reads as 100, as the injury percentage reads it.
+  my.injury = std::min(my.injury, my.injury_max < 1 ? 100 : my.injury_max);
   my.injury_max = std::max(my.injury_max, 100);
   const int32_t p = injury_percent(g);
   if (p >= 60) my.tp = std::min(my.tp, 70);

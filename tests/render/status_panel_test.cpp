@@ -246,7 +246,7 @@ TEST(StatusPanel, TheClampKeepsTheInjuryUnderItsLimit) {
   struct Case {
     int32_t injury, limit, wantInjury, wantLimit;
   };
-  for (const Case c : {Case{150, 80, 80, 100}, Case{130, 120, 120, 120}, Case{40, 0, 0, 100},
+  for (const Case c : {Case{150, 80, 80, 100}, Case{130, 120, 120, 120}, Case{40, 0, 40, 100},
                        Case{40, 100, 40, 100}}) {
     SCOPED_TRACE(std::to_string(c.injury) + "/" + std::to_string(c.limit));
     test::TestGame t;
