@@ -66,10 +66,6 @@ bool fighterAlive(const Game& g, int32_t n) {
   return g.battle.fighters[size_t(n)].alive >= 1;
 }
 
-int32_t fighterGauge(const Game& g, int32_t n) {
-  return n == 0 ? g.battle.player.gauge : g.battle.fighters[size_t(n)].gauge;
-}
-
 // The status cues: a floating effect at the fighter when (n × s + frame) mod m is the phase.
 struct Cue {
   int32_t kind, s, m, phase;
@@ -429,8 +425,10 @@ int32_t turnBarWidth(int32_t meter, int32_t threshold) {
 
 int32_t castBarWidth(int32_t gaugeStart, int32_t shownGauge) {
   const int64_t span = int64_t(gaugeStart) - kGaugeFloor;
+  // A cast this short runs out at its first step: there is nothing left to fill.
+  if (span < 1) return kBarWidth;
   const int64_t done = std::min<int64_t>(int64_t(gaugeStart) - shownGauge, span);
-  const int64_t w = done * kBarWidth / std::max<int64_t>(span, 1);
+  const int64_t w = done * kBarWidth / span;
   return int32_t(std::clamp<int64_t>(w, 0, kBarWidth));
 }
 

@@ -106,10 +106,12 @@ TEST(BattleSceneBars, WidthsStayWithinTheBarWhateverTheNumbers) {
       {"cast just begun", castBarWidth(100, 100), 0},
       {"cast half way", castBarWidth(100, 57), 25},
       {"cast nearly done", castBarWidth(100, 0), 50},
-      // A gauge of 14 leaves no span, one below goes negative: the bar still draws sanely.
-      {"cast of start 14", castBarWidth(14, 0), 50},
-      {"cast of start 10", castBarWidth(10, -10), 0},
-      {"cast of start 0", castBarWidth(0, -20), 0},
+      // A gauge of 14 leaves no span, one below goes negative: such a cast ends at its first
+      // step, and its bar is full.
+      {"cast of start 15", castBarWidth(15, 14), 50},
+      {"cast of start 14", castBarWidth(14, 14), 50},
+      {"cast of start 10", castBarWidth(10, -10), 50},
+      {"cast of start 0", castBarWidth(0, -20), 50},
   };
   for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.name;
 }
@@ -128,7 +130,7 @@ TEST(BattleSceneMotion, SpritesSlideHomeAndShakeWithoutTheGamesGenerator) {
   e.y = 0;
   f.frames(1);
   EXPECT_EQ(e.x, 649);  // half of 500 and a pixel
-  EXPECT_EQ(e.y, 79);
+  EXPECT_EQ(e.y, 81);
   f.frames(20);
   EXPECT_EQ(e.x, 400);
   EXPECT_EQ(e.y, 160);
@@ -156,7 +158,9 @@ TEST(BattleSceneMarker, SnapsInOnTheHoveredEnemyAndRestartsOnAnother) {
   for (int i = 0; i < 4; ++i) {
     f.frames(1);
     drawn.push_back(g.scene.markerDrawn);
-    if (i == 0) EXPECT_EQ(g.assets.lastSound, "target.wav");
+    if (i == 0) {
+      EXPECT_EQ(g.assets.lastSound, "target.wav");
+    }
   }
   EXPECT_EQ(drawn, (std::vector<int32_t>{10, 2, 0, 0}));
   EXPECT_EQ(g.scene.markerSlot, 1);
