@@ -39,19 +39,27 @@ constexpr Colour kExBossCyan = 0x00FFFF;
 constexpr Colour kRareGreen = 0x00FF00;
 constexpr Colour kDeadMaroon = 0x800000;
 
-double radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
-bool blinkOn(int32_t frame) { return frame % 2 == 0; }
+double radians(double degrees) {
+  return degrees * std::numbers::pi / 180.0;
+}
+bool blinkOn(int32_t frame) {
+  return frame % 2 == 0;
+}
 
 // Rolls a shown number toward the real one: a part of the gap plus one each frame.
 void roll(int32_t& shown, int32_t real, int32_t rate) {
-  if (shown < real) shown = std::min(real, shown + (real - shown) / rate + 1);
-  else if (shown > real) shown = std::max(real, shown - (shown - real) / rate - 1);
+  if (shown < real)
+    shown = std::min(real, shown + (real - shown) / rate + 1);
+  else if (shown > real)
+    shown = std::max(real, shown - (shown - real) / rate - 1);
 }
 
 // Half the distance plus one pixel, stopping on the target.
 void slide(int32_t& v, int32_t target) {
-  if (v < target) v = std::min(target, v + (target - v) / 2 + 1);
-  else if (v > target) v = std::max(target, v - (v - target) / 2 - 1);
+  if (v < target)
+    v = std::min(target, v + (target - v) / 2 + 1);
+  else if (v > target)
+    v = std::max(target, v - (v - target) / 2 - 1);
 }
 
 int32_t lastSlotInUse(const Game& g) {
@@ -86,7 +94,8 @@ constexpr Cue kCues[] = {
     {394, 17, 26, 0, [](const TStatusSet& t) { return t.mp_regen.count > 0; }},
     {393, 17, 23, 0, [](const TStatusSet& t) { return t.invincible > 0; }},
     {392, 14, 24, 0, [](const TStatusSet& t) { return t.poison.count > 0; }},
-    {372, 14, 24, 2, [](const TStatusSet& t) { return t.poison.count > 0 && t.poison.strength > 4; }},
+    {372, 14, 24, 2,
+     [](const TStatusSet& t) { return t.poison.count > 0 && t.poison.strength > 4; }},
     {389, 11, 15, 0,
      [](const TStatusSet& t) {
        return t.charge > 0 || t.chant > 0 || t.reflect > 0 || t.barrier > 0 || t.absorb > 0;
@@ -114,11 +123,14 @@ void fireCues(Game& g, int32_t n) {
   for (const Cue& c : kCues)
     if (c.present(f.st) && due(c.s, c.m, c.phase)) addEffect(g, f.x, f.y, c.kind, "");
   // The player has no special action of its own.
-  if (n != 0 && f.tp >= kFullTp && f.actions[kSpecialActionSlot] != 0 && f.gauge == 0 && due(11, 13, 0))
+  if (n != 0 && f.tp >= kFullTp && f.actions[kSpecialActionSlot] != 0 && f.gauge == 0 &&
+      due(11, 13, 0))
     addEffect(g, f.x, f.y, kFullTpCue, "");
 }
 
-int32_t orbitRadiusY(int32_t spriteHeight) { return std::clamp(spriteHeight / 3, 12, 50); }
+int32_t orbitRadiusY(int32_t spriteHeight) {
+  return std::clamp(spriteHeight / 3, 12, 50);
+}
 
 void stepEnemy(Game& g, int32_t s) {
   tenemy& e = g.battle.fighters[size_t(s)];
@@ -264,7 +276,8 @@ void drawEnemyBars(const Game& g, SceneCanvas& sc, int32_t s, int32_t L) {
   const bool low = e.hp <= e.max_hp / 10;
   fillBar(c, Rect{x - 24, L - 21, x + 26, L - 16}, low && blink ? 0x990000 : 0x663322);
   const int32_t hw = hpBarWidth(sf.shownHp, e.max_hp);
-  fillBar(c, Rect{x - 25, L - 22, x - 25 + hw, L - 17}, sf.shownHp != e.hp && blink ? 0xEEBB55 : 0xCC9933);
+  fillBar(c, Rect{x - 25, L - 22, x - 25 + hw, L - 17},
+          sf.shownHp != e.hp && blink ? 0xEEBB55 : 0xCC9933);
 
   if (g.battle.colosseum_battle != 0) {
     fillBar(c, Rect{x - 24, L - 15, x + 26, L - 13}, 0x330033);
@@ -272,15 +285,18 @@ void drawEnemyBars(const Game& g, SceneCanvas& sc, int32_t s, int32_t L) {
             sf.shownMp != e.mp && blink ? 0xDD77DD : 0xCC66CC);
     fillBar(c, Rect{x - 24, L - 12, x + 26, L - 10}, 0x003300);
     const bool tpBlink = (sf.shownTp != e.tp || e.tp > 99) && blink;
-    fillBar(c, Rect{x - 25, L - 12, x - 25 + hpBarWidth(sf.shownTp, kFullTp), L - 10}, tpBlink ? 0x66CC66 : 0x00CC00);
+    fillBar(c, Rect{x - 25, L - 12, x - 25 + hpBarWidth(sf.shownTp, kFullTp), L - 10},
+            tpBlink ? 0x66CC66 : 0x00CC00);
   }
 
   // The turn bar, against the wait the clock really asks of this enemy.
   const int32_t t = EnemyTurnThreshold(g, s);
   const int32_t meter = std::max(e.turn_meter, 0);
   fillBar(c, Rect{x - 24, L + 14, x + 26, L + 16}, 0x331155);
-  const int32_t brighten = int32_t(std::min<int64_t>((10 / std::max(t, 1) + 1) * int64_t(meter), 1020));
-  fillBar(c, Rect{x - 25, L + 13, x - 25 + turnBarWidth(meter, t), L + 15}, shiftColour(0x553377, brighten));
+  const int32_t brighten =
+      int32_t(std::min<int64_t>((10 / std::max(t, 1) + 1) * int64_t(meter), 1020));
+  fillBar(c, Rect{x - 25, L + 13, x - 25 + turnBarWidth(meter, t), L + 15},
+          shiftColour(0x553377, brighten));
 
   if (e.gauge > 0) {
     fillBar(c, Rect{x - 24, L - 26, x + 26, L - 23}, 0x115544);
@@ -315,8 +331,10 @@ void drawTargetMarker(const Game& g, SceneCanvas& sc) {
     const double a = radians(double(frame % 360 + 60 * k + cd + 15));
     const int32_t px = e.x + int32_t(std::cos(a) * reach);
     const int32_t py = e.y + int32_t(std::sin(a) * reach * 2);
-    if (k == 1) moveTo(c, px, py);
-    else lineTo(c, px, py);
+    if (k == 1)
+      moveTo(c, px, py);
+    else
+      lineTo(c, px, py);
   }
 }
 
@@ -477,7 +495,8 @@ void drawStatusCues(const Game& g, FrameTarget& out) {
     const int32_t ry = orbitRadiusY(h);
     if (f.st.barrier > 0) drawBarrierDiscs(sc, f);
     drawShields(g, sc, f, ry);
-    if (f.st.promise > 0 || f.st.promise2 > 0 || f.st.baptism > 0) drawPromiseMark(g, sc, f, n, top);
+    if (f.st.promise > 0 || f.st.promise2 > 0 || f.st.baptism > 0)
+      drawPromiseMark(g, sc, f, n, top);
     drawClones(g, out, f, n, ry);
     drawSpirits(g, out, f, n);
     if (f.st.faint > 0) drawFaintLetters(g, sc, f, n, top);

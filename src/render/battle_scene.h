@@ -17,7 +17,7 @@ struct FrameTarget;
 // and the looks of this frame that the cosmetic generator chose.
 struct SceneFighter {
   int32_t shownHp = 0, shownMp = 0, shownTp = 0, shownGauge = 0;
-  int32_t faintShift1 = 0, faintShift2 = 0;  // flicker of the two fainted letters
+  int32_t faintShift1 = 0, faintShift2 = 0;                  // flicker of the two fainted letters
   std::array<int32_t, kSpiritSlots> spiritDx{}, spiritDy{};  // a hit spirit beast's jitter
 };
 

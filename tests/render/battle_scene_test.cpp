@@ -117,7 +117,7 @@ TEST(BattleSceneBars, WidthsStayWithinTheBarWhateverTheNumbers) {
 }
 
 TEST(BattleSceneLabels, TheLabelLineNeverSinksUnderTheFloor) {
-  EXPECT_EQ(enemyLabelLine(160, 80), 225);  // 160 + 40 + 25
+  EXPECT_EQ(enemyLabelLine(160, 80), 225);   // 160 + 40 + 25
   EXPECT_EQ(enemyLabelLine(160, 200), 282);  // 285 + 25 > 307
   EXPECT_EQ(enemyLabelLine(200, 114), 282);  // 282 + 25 = 307 is still within
   EXPECT_EQ(enemyLabelLine(200, 112), 281);
@@ -198,7 +198,8 @@ TEST(BattleSceneCues, PoisonCuesAreStaggeredAndThePlayersOwnFire) {
     f.frames(1);
     for (int32_t n = 0; n <= 3; ++n) {
       const tenemy& who = g.battle.fighters[size_t(n)];
-      if (effectsAt(g, 392, who.x, who.y) > 0 && firstFrame[size_t(n)] < 0) firstFrame[size_t(n)] = frame;
+      if (effectsAt(g, 392, who.x, who.y) > 0 && firstFrame[size_t(n)] < 0)
+        firstFrame[size_t(n)] = frame;
     }
   }
   EXPECT_EQ(firstFrame, (std::vector<int32_t>{24, 10, 20, 6}));
@@ -255,7 +256,8 @@ void expectGolden(const Bitmap& b, const std::string& name) {
                             std::abs(blueOf(a) - blueOf(c))});
     differing += d > 8;
   }
-  if (differing > 40) writeFileAtomic(test::makeTempDir("golden") + "/" + name + "_actual.png", encodePng(b));
+  if (differing > 40)
+    writeFileAtomic(test::makeTempDir("golden") + "/" + name + "_actual.png", encodePng(b));
   EXPECT_LE(differing, 40) << "pixels differ from " << path;
 }
 
@@ -267,7 +269,7 @@ TEST(BattleSceneGolden, ThreeEnemiesMidCast) {
   tenemy& c = f.enemy(3, 8, 675);
   a.boss_kind = 1;
   c.is_ex = 1;
-  b.hp = b.max_hp / 12;  // a low enemy's bar background blinks
+  b.hp = b.max_hp / 12;                     // a low enemy's bar background blinks
   const int32_t starts[3] = {100, 60, 14};  // 14: a cast with no span left
   tenemy* all[3] = {&a, &b, &c};
   for (int i = 0; i < 3; ++i) {
