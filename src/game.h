@@ -12,6 +12,7 @@
 #include "dungeon/run.h"
 #include "menu/menu.h"
 #include "online/transport.h"
+#include "render/battle_scene.h"
 #include "render/composition.h"
 #include "save/save_file.h"
 #include "shell/assets.h"
@@ -63,6 +64,7 @@ struct Game {
   OnlineState online;
   SaveState save;
   RenderState render;
+  BattleSceneState scene;  // the battle scene's looks between frames
 };
 
 std::unique_ptr<Game> makeGame(Platform& platform);

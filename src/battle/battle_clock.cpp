@@ -217,15 +217,24 @@ bool playerTurn(Game& g) {
   return true;
 }
 
-int32_t enemyThreshold(Game& g, const tenemy& e) {
+// The threshold of an enemy's turn; `charms` is the cursed necklaces' chance step, which may
+// lengthen it by a tenth.
+template <class CharmStep>
+int32_t enemyThresholdWith(const Game& g, const tenemy& e, CharmStep charms) {
   int32_t t = (CountLivingSlots(g) / 2 + 1) * 10;
-  for (std::string_view n : {"歪な首飾り", "禍々しい首飾り", "邪悪な首飾り", "諦観の首飾り"})
-    if (held(g, n) && Random(g, 4) == 0) t += t / 10;
+  charms(t);
   if (e.st.bruise.count > 0) t += t / 4;
   if (e.st.speed_down.count > 0) t = satAdd(t, satMul(4, e.st.speed_down.strength));
   if (e.st.speed_up.count > 0) t = satSub(t, e.st.speed_up.strength);
   if (g.run.dungeon > kDeepDungeon) t -= t / 5;
   return std::max(t, kMinThreshold);
+}
+
+int32_t enemyThreshold(Game& g, const tenemy& e) {
+  return enemyThresholdWith(g, e, [&g](int32_t& t) {
+    for (std::string_view n : {"歪な首飾り", "禍々しい首飾り", "邪悪な首飾り", "諦観の首飾り"})
+      if (held(g, n) && Random(g, 4) == 0) t += t / 10;
+  });
 }
 
 bool usableBy(const Game& g, const tenemy& e, int32_t id) {
@@ -349,6 +358,13 @@ void castSound(Game& g, const titem& c) {
 }  // namespace
 
 bool battleOn(const Game& g) { return g.battle.battle_on != 0; }
+
+int32_t PlayerTurnThreshold(const Game& g) { return playerThreshold(g); }
+
+int32_t EnemyTurnThreshold(const Game& g, int32_t slot) {
+  if (slot < 1 || slot >= kFighterRows) return kMinThreshold;
+  return enemyThresholdWith(g, g.battle.fighters[size_t(slot)], [](int32_t&) {});
+}
 int32_t playerCastGauge(const Game& g) { return g.battle.player.gauge; }
 
 void cancelPlayerCast(Game& g) { g.battle.player.gauge = 0; }

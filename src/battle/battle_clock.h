@@ -8,6 +8,10 @@ struct Game;
 
 bool battleOn(const Game& g);
 int32_t playerCastGauge(const Game& g);
+// The turn meter a fighter needs for its turn, as the clock reckons it. The enemy's leaves out
+// the cursed necklaces' chance of a longer wait, so asking draws nothing from Random.
+int32_t PlayerTurnThreshold(const Game& g);
+int32_t EnemyTurnThreshold(const Game& g, int32_t slot);
 // The clock runs once a main tick after the frame is drawn (the tick's own order): a card
 // resolved in this tick is seen on the next frame. Timer1 calls it, and nothing else does.
 // Time stamps are the platform clock's milliseconds (nowMs), not fractions of a day.

@@ -65,6 +65,7 @@ void stepFrame(Game& g) {
   if (g.shell.screenMode != smNone) stepEntries(g);
   if (cardListOpen(g)) stepCardList(g);
   stepLog(g);
+  stepBattleScene(g);
   stepEffects(g);
   stepShake(g);
 }
@@ -79,9 +80,9 @@ void drawFrame(const Game& g, FrameTarget& out) {
 
   if (castingAuraShown(g)) drawCastingAura(g, out);
   drawEventPicture(g, out.bak);
-  if (battleOn(g)) drawEnemySprites(g, out);
+  if (battleOn(g)) drawEnemies(g, out);
   drawStatusPanel(g, out);
-  drawFighterGauges(g, out);
+  drawStatusCues(g, out);
   const ScreenFamily* family = familyOf(s.screenMode);
   if (family && family->draw) family->draw(g, out);
   if (s.screenMode != smNone) drawEntries(g, out);
