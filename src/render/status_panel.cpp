@@ -14,7 +14,6 @@
 #include "character/progress_flags.h"
 #include "character/stats.h"
 #include "character/wallet.h"
-#include "dungeon/d_card_effects.h"
 #include "dungeon/run.h"
 #include "game.h"
 #include "platform/canvas.h"
@@ -57,23 +56,6 @@ Font panelFont(int32_t size, Colour colour) {
 
 int32_t widthOf(int32_t size, std::string_view text) {
   return textWidth(panelFont(size, 0), text);
-}
-
-// The player's turn threshold as the battle clock counts it: the charms that hurry the
-// player's turn, never below one meter step.
-int32_t turnThreshold(const Game& g) {
-  int32_t t = dcard::held(g, "タキオンの首飾り") ? 95 : 100;
-  for (std::string_view n :
-       {"イクシオンの首飾り", "幻の砂", "少年少女達の気配", "ヨルムの眼鏡", "タイムリープ"})
-    if (dcard::held(g, n)) t -= 5;
-  if (dcard::held(g, "幻の宝珠砂")) t -= 10;
-  if (dcard::held(g, "召喚のペンダント")) {
-    const auto& spirits = g.battle.fighters[kPlayerRow].spirits;
-    if (std::any_of(spirits.begin(), spirits.end(),
-                    [](const tseirei& s) { return !s.name.empty(); }))
-      t -= 5;
-  }
-  return std::max(t, 1);
 }
 
 // The colosseum's own look: from entering it through the submenu until leaving it.
@@ -346,7 +328,7 @@ void drawTurnMeter(const Game& g, Ink& k, PanelAnchor a) {
   const int32_t fc = g.shell.frameCounter;
   const int32_t T = a.top;
   const int32_t shown = g.render.panel.shown.turn;
-  const int32_t threshold = turnThreshold(g);
+  const int32_t threshold = PlayerTurnThreshold(g);
   k.box(551, T + 63, 781, T + 67, 0x663344);
   k.box(550, T + 62, 550 + barWidth(shown, std::max(threshold - 12, 1), 230), T + 68,
         blinkOr(shown >= threshold, fc, 0xCC6699, 0xEE88BB));
