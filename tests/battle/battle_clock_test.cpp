@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/battle_clock.h"
+#include "battle/battle_fixture.h"
 #include "battle/battle_end.h"
 #include "battle/battle_state.h"
 #include "battle/statuses.h"
@@ -33,23 +34,7 @@ struct ClockFixture {
   int64_t start = 10000;
 
   ClockFixture() {
-    build_catalog(g());
-    tmy& my = g().my;
-    my.name = "勇者";
-    my.base_maxhp = 200;
-    my.base_maxmp = 100;
-    my.injury_max = 100;
-    my.hp = 200;
-    my.mp = 50;
-    my.hunger = 80;
-    resetPlayerFighter(g());
-    g().log.keepAdded = true;
-    g().run.dungeon = 1;
-    g().run.active = 1;
-    setInBattle(g(), 1);
-    g().battle.battle_on = 1;
-    g().battle.enemy_loop_on = 1;
-    t.platform.setNow(start);
+    test::startClockBattle(t, start);
     g().battle.next_turn_step = start + 1000000;  // turns only when a test asks for them
   }
 

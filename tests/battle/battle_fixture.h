@@ -10,10 +10,34 @@
 #include "battle/statuses.h"
 #include "catalog/catalog.h"
 #include "character/books.h"
+#include "dungeon/run.h"
 #include "game.h"
 #include "support/support.h"
 
 namespace vq::test {
+
+// A battle under way in dungeon 1 with the clock at `now` ms: the player (HP 200 of 200, MP 50,
+// fed to 80) and no enemy yet; each test fills the slots it needs.
+inline void startClockBattle(TestGame& t, int64_t now) {
+  Game& g = t.g();
+  build_catalog(g);
+  tmy& my = g.my;
+  my.name = "勇者";
+  my.base_maxhp = 200;
+  my.base_maxmp = 100;
+  my.injury_max = 100;
+  my.hp = 200;
+  my.mp = 50;
+  my.hunger = 80;
+  resetPlayerFighter(g);
+  g.log.keepAdded = true;
+  g.run.dungeon = 1;
+  g.run.active = 1;
+  setInBattle(g, 1);
+  g.battle.battle_on = 1;
+  g.battle.enemy_loop_on = 1;
+  t.platform.setNow(now);
+}
 
 // A spirit beast with its HP.
 inline tseirei beast(const char* name, int32_t hp, int32_t max_hp) {

@@ -208,20 +208,7 @@ TEST(TextDraw, GoldenPicture) {
   c.brush = {0x404040, false};
   textOut(c, 150, 80, "<難度 3>");
 
-  const std::string path = test::fixturesDir() + "/platform/text_golden.png";
-  if (std::getenv("VQ_UPDATE_GOLDEN")) {
-    std::filesystem::create_directories(test::fixturesDir() + "/platform");
-    ASSERT_TRUE(writeFileAtomic(path, encodePng(b)));
-  }
-  std::string why;
-  auto golden = loadImageFile(path, &why);
-  ASSERT_TRUE(golden) << why << " (run with VQ_UPDATE_GOLDEN=1 to create it)";
-  ASSERT_EQ(golden->w, b.w);
-  ASSERT_EQ(golden->h, b.h);
-  int differing = 0;
-  for (size_t i = 0; i < b.px.size(); ++i) differing += golden->px[i] != b.px[i];
-  if (differing) writeFileAtomic(test::makeTempDir("golden") + "/text_actual.png", encodePng(b));
-  EXPECT_EQ(differing, 0) << "pixels differ from " << path;
+  test::expectGolden(b, "platform/text_golden", 0, 0);
 }
 
 struct WrapCase {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/battle_clock.h"
+#include "battle/battle_fixture.h"
 #include "battle/enemy_catalog.h"
 #include "battle/statuses.h"
 #include "catalog/catalog.h"
@@ -35,23 +36,7 @@ struct SceneFixture {
   Game& g() { return t.g(); }
 
   explicit SceneFixture(uint64_t seed = 1) : t(seed) {
-    build_catalog(g());
-    tmy& my = g().my;
-    my.name = "勇者";
-    my.base_maxhp = 200;
-    my.base_maxmp = 100;
-    my.injury_max = 100;
-    my.hp = 200;
-    my.mp = 50;
-    my.hunger = 80;
-    resetPlayerFighter(g());
-    g().log.keepAdded = true;
-    g().run.dungeon = 1;
-    g().run.active = 1;
-    setInBattle(g(), 1);
-    g().battle.battle_on = 1;
-    g().battle.enemy_loop_on = 1;
-    t.platform.setNow(10000);
+    test::startClockBattle(t, 10000);
     g().battle.next_turn_step = 10000;
   }
 
@@ -237,29 +222,6 @@ TEST(BattleSceneSpirits, OrbitTheirOwnerAndShakeOffAHit) {
 
 // Compares a frame with its stored picture; VQ_UPDATE_GOLDEN=1 writes it. A few pixels may
 // differ (font hinting between library versions), no more.
-void expectGolden(const Bitmap& b, const std::string& name) {
-  const std::string dir = test::fixturesDir() + "/render";
-  const std::string path = dir + "/" + name + ".png";
-  if (std::getenv("VQ_UPDATE_GOLDEN")) {
-    std::filesystem::create_directories(dir);
-    ASSERT_TRUE(writeFileAtomic(path, encodePng(b)));
-  }
-  std::string why;
-  auto golden = loadImageFile(path, &why);
-  ASSERT_TRUE(golden) << why << " (run with VQ_UPDATE_GOLDEN=1 to create it)";
-  ASSERT_EQ(golden->w, b.w);
-  ASSERT_EQ(golden->h, b.h);
-  int differing = 0;
-  for (size_t i = 0; i < b.px.size(); ++i) {
-    const Colour a = golden->px[i], c = b.px[i];
-    const int d = std::max({std::abs(redOf(a) - redOf(c)), std::abs(greenOf(a) - greenOf(c)),
-                            std::abs(blueOf(a) - blueOf(c))});
-    differing += d > 8;
-  }
-  if (differing > 40)
-    writeFileAtomic(test::makeTempDir("golden") + "/" + name + "_actual.png", encodePng(b));
-  EXPECT_LE(differing, 40) << "pixels differ from " << path;
-}
 
 TEST(BattleSceneGolden, ThreeEnemiesMidCast) {
   SceneFixture f(7);
@@ -282,7 +244,7 @@ TEST(BattleSceneGolden, ThreeEnemiesMidCast) {
   a.gauge = 40;  // the shown gauge now rolls after it
   f.frames(2);
   g.shell.frameCounter = 8;
-  expectGolden(f.drawScene(), "battle_three_casting");
+  test::expectGolden(f.drawScene(), "render/battle_three_casting", 8, 40);
 }
 
 TEST(BattleSceneGolden, AStatusHeavyFighter) {
@@ -310,7 +272,7 @@ TEST(BattleSceneGolden, AStatusHeavyFighter) {
   dead.pic_file = "death.bmp";
   g.shell.frameCounter = 40;
   f.frames(1);
-  expectGolden(f.drawScene(), "battle_status_heavy");
+  test::expectGolden(f.drawScene(), "render/battle_status_heavy", 8, 40);
 }
 
 // The log of a seeded battle: three enemies hit the player turn after turn while the frame

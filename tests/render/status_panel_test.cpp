@@ -85,30 +85,6 @@ void walking(Game& g) {
   g.books.dBook.count = 3;
 }
 
-// The frame against its stored picture. Fonts may rasterise a little differently from one
-// FreeType to the next, so a few pixels off by a few levels are let through.
-void expectGolden(const Bitmap& b, const std::string& name) {
-  const std::string path = test::fixturesDir() + "/render/" + name + ".png";
-  if (std::getenv("VQ_UPDATE_GOLDEN")) {
-    std::filesystem::create_directories(test::fixturesDir() + "/render");
-    ASSERT_TRUE(writeFileAtomic(path, encodePng(b)));
-  }
-  std::string why;
-  auto golden = loadImageFile(path, &why);
-  ASSERT_TRUE(golden) << why << " (run with VQ_UPDATE_GOLDEN=1 to create it)";
-  ASSERT_EQ(golden->w, b.w);
-  ASSERT_EQ(golden->h, b.h);
-  int differing = 0;
-  for (size_t i = 0; i < b.px.size(); ++i) {
-    const Colour a = golden->px[i], c = b.px[i];
-    const int d = std::max({std::abs(redOf(a) - redOf(c)), std::abs(greenOf(a) - greenOf(c)),
-                            std::abs(blueOf(a) - blueOf(c))});
-    differing += d > 40;
-  }
-  if (differing > 60)
-    writeFileAtomic(test::makeTempDir("golden") + "/" + name + "_actual.png", encodePng(b));
-  EXPECT_LE(differing, 60) << "pixels differ from " << path;
-}
 
 TEST(StatusPanelRoll, StepsTowardTheRealValue) {
   struct Case {
@@ -265,7 +241,7 @@ TEST(StatusPanelGolden, Town) {
   typicalPlayer(g);
   g.shell.screenMode = smTown;
   settleAndDraw(g);
-  expectGolden(g.shell.cg, "panel_town");
+  test::expectGolden(g.shell.cg, "render/panel_town", 40, 60);
 }
 
 TEST(StatusPanelGolden, DungeonWalkNearTheEnd) {
@@ -276,7 +252,7 @@ TEST(StatusPanelGolden, DungeonWalkNearTheEnd) {
   for (int i = 0; i < 80; ++i) stepStatusPanel(g);
   g.render.titleLineWidth = 150;  // what the title line leaves for the elapsed time
   settleAndDraw(g);
-  expectGolden(g.shell.cg, "panel_dungeon");
+  test::expectGolden(g.shell.cg, "render/panel_dungeon", 40, 60);
 }
 
 TEST(StatusPanelGolden, BattleWithManyStatuses) {
@@ -302,7 +278,7 @@ TEST(StatusPanelGolden, BattleWithManyStatuses) {
   p.combo_count = 4;
   g.render.titleLineWidth = 150;
   settleAndDraw(g);
-  expectGolden(g.shell.cg, "panel_battle");
+  test::expectGolden(g.shell.cg, "render/panel_battle", 40, 60);
 }
 
 }  // namespace

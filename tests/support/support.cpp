@@ -1,7 +1,14 @@
 #include "support/support.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+
+#include "platform/bitmap.h"
+#include "platform/fs.h"
+#include "platform/image_io.h"
 
 namespace vq::test {
 
@@ -32,6 +39,30 @@ TestGame::TestGame(uint64_t seed) {
 TestGame::~TestGame() {
   std::error_code ec;
   if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ec);
+}
+
+void expectGolden(const Bitmap& b, const std::string& relPath, int levels, int pixels) {
+  const std::filesystem::path path = fixturesDir() + "/" + relPath + ".png";
+  if (std::getenv("VQ_UPDATE_GOLDEN")) {
+    std::filesystem::create_directories(path.parent_path());
+    ASSERT_TRUE(writeFileAtomic(path.string(), encodePng(b)));
+  }
+  std::string why;
+  auto golden = loadImageFile(path.string(), &why);
+  ASSERT_TRUE(golden) << why << " (run with VQ_UPDATE_GOLDEN=1 to create it)";
+  ASSERT_EQ(golden->w, b.w);
+  ASSERT_EQ(golden->h, b.h);
+  int differing = 0;
+  for (size_t i = 0; i < b.px.size(); ++i) {
+    const Colour a = golden->px[i], c = b.px[i];
+    const int d = std::max({std::abs(redOf(a) - redOf(c)), std::abs(greenOf(a) - greenOf(c)),
+                            std::abs(blueOf(a) - blueOf(c))});
+    differing += d > levels;
+  }
+  if (differing > pixels) {
+    writeFileAtomic(makeTempDir("golden") + "/" + path.stem().string() + "_actual.png", encodePng(b));
+  }
+  EXPECT_LE(differing, pixels) << "pixels differ from " << path.string();
 }
 
 void showNewCardInList(Game& g, int32_t id) {

@@ -5,7 +5,17 @@
 #include "game.h"
 #include "platform/headless_platform.h"
 
+namespace vq {
+struct Bitmap;
+}
+
 namespace vq::test {
+
+// The picture against its stored golden, tests/fixtures/⟨relPath⟩.png: at most `pixels`
+// pixels may differ by more than `levels` in a channel (fonts rasterise a little differently
+// from one FreeType to the next). VQ_UPDATE_GOLDEN=1 writes the golden anew; a failing
+// picture is kept in a temporary folder to be looked at.
+void expectGolden(const Bitmap& b, const std::string& relPath, int levels, int pixels);
 
 // A headless game with a fixed seed, its own temporary data folder, and the generated
 // assets of the build tree as its program folder.
