@@ -29,6 +29,9 @@ constexpr int32_t fxCardIcon = 501;
 constexpr int32_t kCapacityLevels[] = {10, 12, 14, 16, 18};
 constexpr int32_t kScoreTextSteps = 5;
 constexpr int32_t kBullionHintAbove = 4;
+// The level-up banner at the left of the picture: big texts are drawn centred on their point,
+// so the point sits far enough in for the whole banner to show.
+constexpr int32_t kLevelBannerX = 140;
 
 bool held(const Game& g, std::string_view name) { return book_count_of(g, name) >= 1; }
 
@@ -253,7 +256,7 @@ bool climb(Game& g, const Ladder& l, int32_t n) {
   const std::string level = std::to_string(my.*l.level);
   playSound(g, "quest_item.wav");
   playSound(g, l.fanfare);
-  addEffect(g, 0, 200, fxBigText, std::string(l.banner) + "→" + level);
+  addEffect(g, kLevelBannerX, 200, fxBigText, std::string(l.banner) + "→" + level);
   addLog(g, std::string("　") + l.reached + " " + level + " になった!!", "yellow");
   slotRightLines(g);
   return true;
