@@ -81,10 +81,7 @@ constexpr int32_t kLoreAncient = 6015;
 
 bool held(const Game& g, std::string_view name) { return book_count_of(g, name) >= 1; }
 int32_t heldCount(const Game& g, std::string_view name) { return book_count_of(g, name); }
-bool medalSet(const Game& g, std::string_view name) {
-  const int32_t id = card_id_of(g, name);
-  return id > 0 && medal_count(g, id) >= 1;
-}
+bool medalSet(const Game& g, std::string_view name) { return medal_count_of(g, name) >= 1; }
 bool loreOwned(const Game& g, int32_t id) { return g.my.owned[size_t(id)] >= 1; }
 bool nameHas(const std::string& name, std::string_view part) {
   return name.find(part) != std::string::npos;

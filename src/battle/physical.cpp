@@ -57,10 +57,7 @@ int32_t heldRaise(const Game& g, std::span<const Raise> rows) {
   return n;
 }
 
-bool medalSet(const Game& g, std::string_view name) {
-  const int32_t id = card_id_of(g, name);
-  return id > 0 && medal_count(g, id) >= 1;
-}
+bool medalSet(const Game& g, std::string_view name) { return medal_count_of(g, name) >= 1; }
 
 int32_t medalRaise(const Game& g, std::span<const Raise> rows) {
   int32_t n = 0;

@@ -246,9 +246,7 @@ void medalGains(Game& g) {
       {"パズラⅡ", 2, tp},        {"パズラⅢ", 3, tp},        {"パズラⅣ", 3, tp},
   };
   for (const MedalGain& m : kMedals) {
-    const int32_t id = card_id_of(g, m.medal);
-    if (id <= 0) continue;
-    const int32_t frames = medal_count(g, id);
+    const int32_t frames = medal_count_of(g, m.medal);
     if (frames <= 0) continue;
     int32_t& v = g.my.*m.value;
     v = satAdd(v, int64_t(frames) * m.perFrame);

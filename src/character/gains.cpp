@@ -35,15 +35,10 @@ constexpr int32_t kLevelBannerX = 140;
 
 bool held(const Game& g, std::string_view name) { return book_count_of(g, name) >= 1; }
 
-int32_t medalFrames(const Game& g, std::string_view name) {
-  const int32_t id = card_id_of(g, name);
-  return id > 0 ? medal_count(g, id) : 0;
-}
-
 // 1, 2, 3 (4) points per frame holding each medal of a series.
 int32_t medalSeries(const Game& g, std::initializer_list<std::string_view> names) {
   int32_t n = 0, per = 1;
-  for (std::string_view name : names) n = satAdd(n, satMul(per++, medalFrames(g, name)));
+  for (std::string_view name : names) n = satAdd(n, satMul(per++, medal_count_of(g, name)));
   return n;
 }
 
@@ -96,8 +91,8 @@ bool bonusCopy(Game& g, const titem& c, int32_t id) {
   if (c.kind != kKindDCard && c.kind != kKindBattle) return false;
   if (c.is_treasure != 0 || c.is_atma != 0) return false;
   int32_t chance = clears > 14 ? 50 : clears > 9 ? 55 : clears > 4 ? 60 : 70;
-  if (medalFrames(g, "ビッ９") >= 1) chance -= 10;
-  if (medalFrames(g, "ビッ９Ⅱ") >= 1) chance -= 20;
+  if (medal_count_of(g, "ビッ９") >= 1) chance -= 10;
+  if (medal_count_of(g, "ビッ９Ⅱ") >= 1) chance -= 20;
   return Random(g, 100) < chance;
 }
 

@@ -264,6 +264,11 @@ int32_t medal_count(const Game& g, int32_t id) {
   return int32_t(std::count(g.my.medal_slots.begin(), g.my.medal_slots.end(), id));
 }
 
+int32_t medal_count_of(const Game& g, std::string_view name) {
+  const int32_t id = card_id_of(g, name);
+  return id > 0 ? medal_count(g, id) : 0;
+}
+
 int32_t colo_count(const Game& g, int32_t id) {
   return int32_t(std::count(g.my.colo_cards.begin(), g.my.colo_cards.end(), id));
 }

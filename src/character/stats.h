@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 #include "catalog/catalog.h"
 
@@ -52,6 +53,8 @@ int32_t guard_total(const Game& g);
 // A weapon bonus (sword … orb heal): owned × bonus over the cards whose bonus is above 0.
 int32_t bonus_total(const Game& g, int32_t titem::*field);
 int32_t medal_count(const Game& g, int32_t id);
+// The frames holding the god medal of that name; 0 for a name no card has.
+int32_t medal_count_of(const Game& g, std::string_view name);
 int32_t colo_count(const Game& g, int32_t id);
 // Dungeons whose cosmic gate state is above n.
 int32_t deep_dungeons(const Game& g, int32_t n);
