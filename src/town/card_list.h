@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "menu/dispatch.h"
@@ -11,12 +12,17 @@ struct Game;
 // The card lists (CardListState::kind): which cards a list holds and what a click on them does.
 enum CardListKind : int32_t {
   kListNone = 0,
+  kListDBook = 1,
+  kListBattleBook = 2,
   kListShop = 10,
   kListSynthesis = 20,
   kListAltar = 30,
   kListMedals = 40,
   kListEquipment = 50,
+  kListMaterials = 60,
   kListLearned = 70,
+  kListGhostShop = 80,
+  kListDimensionShop = 90,
   kListTitles = 110,
 };
 
@@ -38,6 +44,8 @@ struct CardListState {
   int32_t selectedCard = 0;
   int32_t hoveredCard = -1;
   int32_t catalogueDungeon = 0;  // the dungeon whose card collection smCatalogueDungeon shows
+  // The book counts as they were when the editor opened ("元に戻す" goes back to them).
+  std::array<int32_t, 7000> editSnapshot{};
 };
 
 bool cardListOpen(const Game& g);
