@@ -23,6 +23,7 @@
 #include "shell/shell.h"
 #include "shell/story_queue.h"
 #include "town/card_list.h"
+#include "town/chaos_slot.h"
 
 namespace vq {
 
@@ -59,6 +60,7 @@ struct Game {
   BookState books;
   MenuState menu;
   CardListState list;  // the open card list of the town's screens
+  SlotState slot;      // the chaos slot's running spins
   TDungeonRun run;
   BattleState battle;
   OnlineState online;

@@ -257,11 +257,29 @@ bool climb(Game& g, const Ladder& l, int32_t n) {
   return true;
 }
 
+// Every tenth level also gives a right to an SP slot: to the 星屑 slot below level 40, to the
+// スターダスト slot below 80 and to the ☆スターダンス slot from there on.
+void spSlotRight(Game& g) {
+  const int32_t level = g.my.level;
+  if (level <= 0 || level % 10 != 0) return;
+  if (level < 40) {
+    g.my.sp_rights_1 = satAdd(g.my.sp_rights_1, 1);
+    addLog(g, "　SP星屑スロット権 +1", "pink");
+  } else if (level < 80) {
+    g.my.sp_rights_2 = satAdd(g.my.sp_rights_2, 1);
+    addLog(g, "　SPスターダストスロット権 +1", "pink");
+  } else {
+    g.my.sp_rights_3 = satAdd(g.my.sp_rights_3, 1);
+    addLog(g, "　SPスターダンススロット権 +1", "pink");
+  }
+}
+
 }  // namespace
 
 void gain_exp(Game& g, int32_t n) {
   if (n <= 0 || inColosseum(g) || !inDungeon(g)) return;
   if (!climb(g, kExperience, n)) return;
+  spSlotRight(g);
   if (std::find(std::begin(kCapacityLevels), std::end(kCapacityLevels), g.my.level) !=
       std::end(kCapacityLevels)) {
     playSound(g, "bp.wav");

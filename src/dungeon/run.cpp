@@ -16,6 +16,7 @@
 #include "shell/effects.h"
 #include "shell/log.h"
 #include "shell/shell.h"
+#include "story/scenes.h"
 
 namespace vq {
 
@@ -47,6 +48,7 @@ void resetRunState(Game& g) {
   r.mpCostOverride = {-1, -1, -1};  // the costs a find set hold for one run
   g.books.play.sealed = 0;
   g.books.dBookExhausted = 0;
+  setSceneBusy(g, false);
   resetPlayerFighter(g);
   clearToolPrompt(g);
 }

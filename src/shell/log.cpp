@@ -63,6 +63,12 @@ void clearLog(Game& g) {
   }
 }
 
+void setNewestLine(Game& g, std::string_view text, std::string_view icon) {
+  tmoji_efe& newest = g.log.lines[0];
+  newest.text = text;
+  newest.icon = icon;
+}
+
 bool logContains(const Game& g, std::string_view text) {
   return std::any_of(g.log.lines.begin(), g.log.lines.end(), [&](const tmoji_efe& l) {
     return !l.text.empty() && l.text.find(text) != std::string::npos;

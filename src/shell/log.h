@@ -44,6 +44,9 @@ void addLogLine(Game& g, std::string_view text, std::string_view tag, int32_t bo
                 std::string_view icon);
 // Empties lines 0–19; does nothing once the window is closing.
 void clearLog(Game& g);
+// Rewrites the newest line's text and icon in place, its other fields kept; adds no line
+// (the slot's spinning names).
+void setNewestLine(Game& g, std::string_view text, std::string_view icon);
 // True when any log line contains the text (for scripted runs and tests).
 bool logContains(const Game& g, std::string_view text);
 

@@ -140,6 +140,7 @@ void formClose(Game& g) {
     g.platform->messageBox("ペナルティ > " + std::to_string(penalty) + "円をロスト",
                            MessageBoxKind::Info);
   }
+  finishSpins(g);  // the right a turning slot spent buys its card before the save
   g.shell.closing = -1;
   saveOnClose(g);  // the save, and one time in ten backup 4 as well
 }

@@ -15,6 +15,9 @@ constexpr int kStorySlots = 200;
 struct StoryQueue {
   std::array<std::string, kStorySlots> lines;  // lines[0] is the head; empty = free
   std::string storyTag = "silver";             // colour tag of the plain lines of the current scene
+  // Set by a scene or an element spin, cleared when the next run starts: hides the town's
+  // story and quest rows meanwhile.
+  int32_t sceneBusy = 0;
 };
 
 // Appends a line; when all 200 places are taken it replaces the head.

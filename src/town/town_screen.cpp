@@ -17,6 +17,7 @@
 #include "shell/log.h"
 #include "story/scenes.h"
 #include "town/card_list.h"
+#include "town/chaos_slot.h"
 #include "town/families.h"
 #include "town/town.h"
 
@@ -365,10 +366,13 @@ AfterCommand townCommand(Game& g, const tmenu& e) {
     case kTownRest:
       return rest(g, e);
     case kTownChaosSlot:
+      openChaosSlot(g);
+      return AfterCommand::Keep;
     case kTownSpSlot1:
     case kTownSpSlot2:
     case kTownSpSlot3:
-      return commandNotBuiltYet(g);
+      startSpSpin(g, e.command - kTownSpSlot1 + 1);
+      return AfterCommand::Keep;
   }
   return AfterCommand::Rebuild;
 }
