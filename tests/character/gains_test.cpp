@@ -63,6 +63,15 @@ TEST(GainExp, OneLevelACallStrictlyAboveTheBar) {
   EXPECT_TRUE(up.logged("　Lvが 10 になった!!"));
   EXPECT_TRUE(up.logged("　混沌スロット権 +1"));
   EXPECT_TRUE(up.logged("　ブックの収納数が" + std::to_string(book_capacity(up.g())) + "枚になった。"));
+  EXPECT_TRUE(up.logged("　SP星屑スロット権 +1"));
+  EXPECT_EQ(up.g().my.sp_rights_1, 1) << "every tenth level gives an SP slot right";
+  for (const auto& [level, rights] : {std::pair{39, &tmy::sp_rights_2}, std::pair{79, &tmy::sp_rights_3}}) {
+    GainGame later;
+    later.g().my.level = level;
+    later.g().my.exp = level * 5 + 11;
+    gain_exp(later.g(), 1);
+    EXPECT_EQ(later.g().my.*rights, 1) << "level " << level + 1;
+  }
 
   GainGame town(false);
   gain_exp(town.g(), 50);
