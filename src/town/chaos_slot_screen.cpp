@@ -70,7 +70,9 @@ void draw(const Game& g, FrameTarget& out) {
   textOut(canvas, 2, 385, line);
 }
 
-constexpr ScreenInfo kScreens[] = {{smChaosSlot}};
+// Nine rows of full height would run off the picture: the short rows of the town menu keep
+// them below the completion line.
+constexpr ScreenInfo kScreens[] = {{smChaosSlot, kLayoutCompact}};
 
 }  // namespace
 

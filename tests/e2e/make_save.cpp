@@ -76,6 +76,15 @@ int main(int argc, char** argv) {
       g.my.owned[size_t(id)] = owned;
       g.my.seen[size_t(id)] = 2;
       g.my.book_count[size_t(id)] = inBook;
+    } else if (key == "yen") {
+      words >> g.my.yen;
+    } else if (key == "slot_rights") {
+      words >> g.my.slot_rights;
+    } else if (key == "flag") {
+      int32_t n = -1, value = 0;
+      words >> n >> value;
+      if (n < 0 || n >= int32_t(g.my.progressFlags.size())) return fail(where + "no flag " + std::to_string(n));
+      g.my.progressFlags[size_t(n)] = value;
     } else if (key == "clear") {
       int32_t dungeon = 0, times = 0;
       words >> dungeon >> times;
