@@ -31,7 +31,9 @@ void matchStarterCards(Game& g, int32_t capacity) {
   g.my.owned[kCardFinger] = capacity;
 }
 
-int32_t synthCount(const Game& g, int32_t id) { return validCardId(id) ? g.my.list_mark[size_t(id)] : 0; }
+int32_t synthCount(const Game& g, int32_t id) {
+  return validCardId(id) ? std::max(g.my.list_mark[size_t(id)], 0) : 0;
+}
 
 void addSynthCount(Game& g, int32_t id) {
   if (!validCardId(id)) return;

@@ -16,11 +16,17 @@ namespace vq {
 
 namespace {
 
-int32_t ownedOf(const Game& g, int32_t id) { return validCardId(id) ? g.my.owned[size_t(id)] : 0; }
+int32_t ownedOf(const Game& g, int32_t id) {
+  return validCardId(id) ? g.my.owned[size_t(id)] : 0;
+}
 
-bool prereqCleared(const Game& g, const titem& c) { return c.prereq_dungeon == 0 || clears(g, c.prereq_dungeon) > 0; }
+bool prereqCleared(const Game& g, const titem& c) {
+  return c.prereq_dungeon == 0 || clears(g, c.prereq_dungeon) > 0;
+}
 
-bool fewerThanRarity(const Game& g, int32_t id) { return ownedOf(g, id) < card(g, id).rarity; }
+bool fewerThanRarity(const Game& g, int32_t id) {
+  return ownedOf(g, id) < card(g, id).rarity;
+}
 
 // The town shop hides what is far beyond the purse: a price up to trunc(money × 1.1) + 9.
 // In 64 bits, as money near the top of its range would overflow the product.
@@ -29,7 +35,9 @@ bool withinReach(int32_t price, int32_t money) {
 }
 
 // Synthesis and the altar offer what costs less than twice what is held.
-bool belowTwice(int32_t price, int32_t held) { return int64_t(price) < int64_t(held) * 2; }
+bool belowTwice(int32_t price, int32_t held) {
+  return int64_t(price) < int64_t(held) * 2;
+}
 
 bool shopRule(const Game& g, int32_t pass, int32_t id) {
   const titem& c = card(g, id);
@@ -45,7 +53,8 @@ bool shopRule(const Game& g, int32_t pass, int32_t id) {
 bool ghostShopRule(const Game& g, int32_t pass, int32_t id) {
   const titem& c = card(g, id);
   if (c.is_action != 0) return false;
-  const bool kindFits = pass == 0 ? (c.kind == kKindDCard || c.kind == kKindBattle) : c.kind == kKindItem;
+  const bool kindFits =
+      pass == 0 ? (c.kind == kKindDCard || c.kind == kKindBattle) : c.kind == kKindItem;
   return kindFits && c.ghost_price > 0 && c.synth_source == 0 && fewerThanRarity(g, id) &&
          runDifficulty(g) >= c.grade;
 }
@@ -64,7 +73,8 @@ bool synthesisRule(const Game& g, int32_t pass, int32_t id) {
   const bool books = c.kind == kKindDCard || c.kind == kKindBattle;
   const bool others = c.kind >= kKindMedal && c.kind <= kKindGrowth;
   if (pass == 0 ? !books : !others) return false;
-  if (c.synth_source <= 0 || !belowTwice(c.price, g.my.yen) || ownedOf(g, c.synth_source) <= 1) return false;
+  if (c.synth_source <= 0 || !belowTwice(c.price, g.my.yen) || ownedOf(g, c.synth_source) <= 1)
+    return false;
   if (!prereqCleared(g, c)) return false;
   if (pass == 0) {
     if (synthCount(g, id) >= c.rarity - g.my.rarity_shift[size_t(id)]) return false;
@@ -87,10 +97,13 @@ int32_t shopListPasses(const Game&, int32_t kind) {
   switch (kind) {
     case kListShop:
     case kListSynthesis:
-    case kListGhostShop: return 2;
+    case kListGhostShop:
+      return 2;
     case kListAltar:
-    case kListDimensionShop: return 1;
-    default: return 0;
+    case kListDimensionShop:
+      return 1;
+    default:
+      return 0;
   }
 }
 
@@ -98,12 +111,18 @@ bool shopListed(const Game& g, int32_t kind, int32_t pass, int32_t id) {
   if (id <= 0 || !validCardId(id) || card(g, id).name.empty()) return false;
   if (pass < 0 || pass >= shopListPasses(g, kind)) return false;
   switch (kind) {
-    case kListShop: return shopRule(g, pass, id);
-    case kListSynthesis: return synthesisRule(g, pass, id);
-    case kListAltar: return altarRule(g, id);
-    case kListGhostShop: return ghostShopRule(g, pass, id);
-    case kListDimensionShop: return dimensionShopRule(g, id);
-    default: return false;
+    case kListShop:
+      return shopRule(g, pass, id);
+    case kListSynthesis:
+      return synthesisRule(g, pass, id);
+    case kListAltar:
+      return altarRule(g, id);
+    case kListGhostShop:
+      return ghostShopRule(g, pass, id);
+    case kListDimensionShop:
+      return dimensionShopRule(g, id);
+    default:
+      return false;
   }
 }
 
@@ -112,10 +131,17 @@ void shopClick(Game& g, int32_t id) {
   switch (g.shell.screenMode) {
     case smShop:
     case smGhostShop:
-    case smDimensionShop: buyCard(g, id); break;
-    case smSynthesis: synthesiseCard(g, id); break;
-    case smAltar: upgradeCard(g, id); break;
-    default: break;
+    case smDimensionShop:
+      buyCard(g, id);
+      break;
+    case smSynthesis:
+      synthesiseCard(g, id);
+      break;
+    case smAltar:
+      upgradeCard(g, id);
+      break;
+    default:
+      break;
   }
 }
 

@@ -48,9 +48,12 @@ constexpr int32_t kRecycleTimes = 4;
 
 int32_t priceOnScreen(const Game& g, const titem& c) {
   switch (g.shell.screenMode) {
-    case smGhostShop: return c.ghost_price;
-    case smDimensionShop: return c.dim_price;
-    default: return c.price;
+    case smGhostShop:
+      return c.ghost_price;
+    case smDimensionShop:
+      return c.dim_price;
+    default:
+      return c.price;
   }
 }
 
@@ -72,8 +75,12 @@ void pairedBuff(Game& g, StatusPair TStatusSet::*a, StatusPair TStatusSet::*b, c
 void consume(Game& g, int32_t code, int32_t amount) {
   TStatusSet& st = statusesOf(g, kPlayerRow);
   switch (code) {
-    case kHealHp: ChangeHp(g, kPlayerRow, mulDiv(max_hp(g), amount, 100)); break;
-    case kHealMp: ChangeMp(g, kPlayerRow, std::max(1, mulDiv(max_mp(g), amount, 100))); break;
+    case kHealHp:
+      ChangeHp(g, kPlayerRow, mulDiv(max_hp(g), amount, 100));
+      break;
+    case kHealMp:
+      ChangeMp(g, kPlayerRow, std::max(1, mulDiv(max_mp(g), amount, 100)));
+      break;
     case kGainTp:
       if (amount > 0) ChangeTp(g, kPlayerRow, amount);
       break;
@@ -89,10 +96,18 @@ void consume(Game& g, int32_t code, int32_t amount) {
       addLog(g, "一時的に、最大MPが " + std::to_string(n) + "上昇！", "pink");
       break;
     }
-    case kAttackUp: pairedBuff(g, &TStatusSet::str_up, &TStatusSet::int_up, "攻撃力・知力"); break;
-    case kDefenceUp: pairedBuff(g, &TStatusSet::vit_up, &TStatusSet::mnd_up, "防御力・精神力"); break;
-    case kAimUp: pairedBuff(g, &TStatusSet::dex_up, &TStatusSet::agi_up, "命中率・回避率"); break;
-    case kCure: RemoveDebuffs(g, kPlayerRow); break;
+    case kAttackUp:
+      pairedBuff(g, &TStatusSet::str_up, &TStatusSet::int_up, "攻撃力・知力");
+      break;
+    case kDefenceUp:
+      pairedBuff(g, &TStatusSet::vit_up, &TStatusSet::mnd_up, "防御力・精神力");
+      break;
+    case kAimUp:
+      pairedBuff(g, &TStatusSet::dex_up, &TStatusSet::agi_up, "命中率・回避率");
+      break;
+    case kCure:
+      RemoveDebuffs(g, kPlayerRow);
+      break;
     case kFootUp:
       raise(st.foot, kFootTurns, 1);
       addLog(g, "一時的に、<足>+1の効果！");
@@ -107,18 +122,29 @@ void consume(Game& g, int32_t code, int32_t amount) {
       raise(st.tp_regen, kBuffTurns, kTpRegenAmount);
       addLog(g, "一時的に、<精" + std::to_string(kTpRegenAmount) + ">の効果！", "green2");
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
 void itemActs(Game& g, int32_t id) {
   const titem& c = card(g, id);
   switch (c.action) {
-    case kItemMedalFrame: sayMedalFrame(g, id); break;
-    case kItemMaxAp: sayMaxAp(g, id); break;
-    case kItemConsumable: consume(g, c.power, c.value2); break;
-    case kItemColoPicture: addLog(g, c.name + "が登録時に使用可能になった!", "yellow"); break;
-    case kItemColoCardFrame: addLog(g, "コロシアム戦士登録時のバトルカード枠の最大数が+1された！", "yellow"); break;
+    case kItemMedalFrame:
+      sayMedalFrame(g, id);
+      break;
+    case kItemMaxAp:
+      sayMaxAp(g, id);
+      break;
+    case kItemConsumable:
+      consume(g, c.power, c.value2);
+      break;
+    case kItemColoPicture:
+      addLog(g, c.name + "が登録時に使用可能になった!", "yellow");
+      break;
+    case kItemColoCardFrame:
+      addLog(g, "コロシアム戦士登録時のバトルカード枠の最大数が+1された！", "yellow");
+      break;
     case kItemColoCompanionSlot:
       addLog(g, "コロシアム戦士登録時の仲間として敵を1体追加できるようになった！", "yellow");
       break;
@@ -129,7 +155,8 @@ void itemActs(Game& g, int32_t id) {
       playSound(g, "abi.wav");
       addLog(g, "『" + c.desc + "』の効果", "pink");
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -139,7 +166,8 @@ int32_t shopMedalFrames(const Game& g) {
   int32_t n = g.my.base_medal_frames;
   for (int32_t id = kItemIdsFirst; id < kCardCount; ++id) {
     const titem& c = card(g, id);
-    if ((c.kind == kKindItem || c.kind == kKindGrowth) && c.action == kItemMedalFrame && g.my.owned[size_t(id)] > 0)
+    if ((c.kind == kKindItem || c.kind == kKindGrowth) && c.action == kItemMedalFrame &&
+        g.my.owned[size_t(id)] > 0)
       n = satAdd(n, 1);
   }
   return n;
@@ -150,7 +178,8 @@ int32_t shopMaxAp(const Game& g) {
   for (int32_t id = kItemIdsFirst; id < kCardCount; ++id) {
     const titem& c = card(g, id);
     const bool source = c.kind == kKindItem || c.kind == kKindGrowth || c.kind == kKindTitle;
-    if (source && c.ap_cost > 0 && g.my.owned[size_t(id)] > 0) n = satAdd(n, satMul(c.ap_cost, g.my.owned[size_t(id)]));
+    if (source && c.ap_cost > 0 && g.my.owned[size_t(id)] > 0)
+      n = satAdd(n, satMul(c.ap_cost, g.my.owned[size_t(id)]));
   }
   return n;
 }
@@ -169,8 +198,9 @@ void sayMedalFrame(Game& g, int32_t id) {
 
 void sayMaxAp(Game& g, int32_t id) {
   playSound(g, "abi.wav");
-  addLog(g, "使用可能な最大APが+" + std::to_string(card(g, id).ap_cost) + "された! → 最大AP " +
-                std::to_string(shopMaxAp(g)),
+  addLog(g,
+         "使用可能な最大APが+" + std::to_string(card(g, id).ap_cost) + "された! → 最大AP " +
+             std::to_string(shopMaxAp(g)),
          "pink");
 }
 

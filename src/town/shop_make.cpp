@@ -27,8 +27,12 @@ constexpr int32_t kMaterialsPerSynthesis = 10;
 void growthActs(Game& g, int32_t id) {
   const titem& c = card(g, id);
   switch (c.action) {
-    case kGrowthMedalFrame: sayMedalFrame(g, id); break;
-    case kGrowthMaxAp: sayMaxAp(g, id); break;
+    case kGrowthMedalFrame:
+      sayMedalFrame(g, id);
+      break;
+    case kGrowthMaxAp:
+      sayMaxAp(g, id);
+      break;
     case kGrowthMaxHp: {
       playSound(g, "abi.wav");
       const std::string n = std::to_string(c.maxhp_bonus);
@@ -36,12 +40,15 @@ void growthActs(Game& g, int32_t id) {
       addEffect(g, kPlayerFxX, kPlayerFxY, fxHpChange, "+" + n);
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
 // The altar's money price: the square of the cap, in hundreds of yen, in 64 bits.
-int32_t altarYen(const titem& c) { return clampToInt32(int64_t(c.upgrade_cap) * c.upgrade_cap * 100); }
+int32_t altarYen(const titem& c) {
+  return clampToInt32(int64_t(c.upgrade_cap) * c.upgrade_cap * 100);
+}
 
 }  // namespace
 
@@ -55,13 +62,15 @@ void synthesiseCard(Game& g, int32_t id) {
     return;
   }
   if (g.my.owned[size_t(source)] < kMaterialsPerSynthesis) {
-    addLog(g, "素材となるカード【" + material + "】(" + std::to_string(g.my.owned[size_t(source)]) + ")が不足しています");
+    addLog(g, "素材となるカード【" + material + "】(" + std::to_string(g.my.owned[size_t(source)]) +
+                  ")が不足しています");
     return;
   }
   if (c.price > 0 && pay(g, c.price) != 0) return;
   spendCopies(g, source, kMaterialsPerSynthesis);
   playSound(g, "make.wav");
-  addLog(g, "....【" + material + "】10枚を消費し、合成....(残り " + std::to_string(g.my.owned[size_t(source)]) + "枚)");
+  addLog(g, "....【" + material + "】10枚を消費し、合成....(残り " +
+                std::to_string(g.my.owned[size_t(source)]) + "枚)");
   addLog(g, "　↓");
   gain_card(g, id, 1);
   addSynthCount(g, id);

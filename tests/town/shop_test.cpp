@@ -25,16 +25,16 @@ namespace vq {
 namespace {
 
 constexpr int32_t kShoes = 2;
-constexpr int32_t kTackle = 1026;       // a battle card the shop sells (reshaped per case)
-constexpr int32_t kFrameItem = 6000;    // "神メダルセット枠+1", 300 円, rarity 1
-constexpr int32_t kApItem = 6050;       // "再構成": maximum AP + 2
-constexpr int32_t kLoreBook = 6010;     // "書『成長学』"
-constexpr int32_t kMosquito = 6200;     // growth item: maximum AP + 4 from 10 × 6900
-constexpr int32_t kMosquitoBody = 6900; // its material
+constexpr int32_t kTackle = 1026;        // a battle card the shop sells (reshaped per case)
+constexpr int32_t kFrameItem = 6000;     // "神メダルセット枠+1", 300 円, rarity 1
+constexpr int32_t kApItem = 6050;        // "再構成": maximum AP + 2
+constexpr int32_t kLoreBook = 6010;      // "書『成長学』"
+constexpr int32_t kMosquito = 6200;      // growth item: maximum AP + 4 from 10 × 6900
+constexpr int32_t kMosquitoBody = 6900;  // its material
 constexpr int32_t kCrystal1 = 6400, kCrystal2 = 6401;  // II needs I owned
-constexpr int32_t kPortrait = 6099;     // dimension shop: a portrait for a registered warrior
-constexpr int32_t kMyrtleDrop = 6150;   // ghost shop: heals 30 % of the maximum HP
-constexpr int32_t kTrosAid = 6155;      // ghost shop: <MHP+> by 30 %
+constexpr int32_t kPortrait = 6099;       // dimension shop: a portrait for a registered warrior
+constexpr int32_t kMyrtleDrop = 6150;     // ghost shop: heals 30 % of the maximum HP
+constexpr int32_t kTrosAid = 6155;        // ghost shop: <MHP+> by 30 %
 constexpr int32_t kCarloBlessing = 6156;  // ghost shop: <攻↑> and <知↑>
 
 struct ShopGame {
@@ -74,7 +74,8 @@ struct ShopGame {
   }
 };
 
-::testing::AssertionResult saysExactly(const std::vector<std::string>& lines, const std::vector<std::string>& want) {
+::testing::AssertionResult saysExactly(const std::vector<std::string>& lines,
+                                       const std::vector<std::string>& want) {
   size_t at = 0;
   for (const std::string& w : want) {
     while (at < lines.size() && lines[at] != w) ++at;
@@ -103,25 +104,32 @@ TEST(ShopList, TheShopRule) {
       {"the top price with the top purse does not overflow", kTackle, kInt32Max,
        [](ShopGame& s) { s.c(kTackle).price = kInt32Max; }, true},
       {"a purse near the top still hides nothing cheap", kTackle, kInt32Max - 5, priced110, true},
-      {"as many owned as its rarity", kTackle, 1000, [](ShopGame& s) { s.owned(kTackle) = s.c(kTackle).rarity; }, false},
-      {"シューズ whatever is owned", kShoes, 1000, [](ShopGame& s) { s.owned(kShoes) = 500; }, true},
-      {"below its grade", kTackle, 1000, [](ShopGame& s) { s.g().my.level = s.c(kTackle).grade - 1; }, false},
-      {"made by synthesis: never sold", kTackle, 1000, [](ShopGame& s) { s.c(kTackle).synth_source = kMosquitoBody; }, false},
-      {"prerequisite dungeon not cleared", kTackle, 1000, [](ShopGame& s) { s.c(kTackle).prereq_dungeon = 3; }, false},
+      {"as many owned as its rarity", kTackle, 1000,
+       [](ShopGame& s) { s.owned(kTackle) = s.c(kTackle).rarity; }, false},
+      {"シューズ whatever is owned", kShoes, 1000, [](ShopGame& s) { s.owned(kShoes) = 500; },
+       true},
+      {"below its grade", kTackle, 1000,
+       [](ShopGame& s) { s.g().my.level = s.c(kTackle).grade - 1; }, false},
+      {"made by synthesis: never sold", kTackle, 1000,
+       [](ShopGame& s) { s.c(kTackle).synth_source = kMosquitoBody; }, false},
+      {"prerequisite dungeon not cleared", kTackle, 1000,
+       [](ShopGame& s) { s.c(kTackle).prereq_dungeon = 3; }, false},
       {"prerequisite dungeon cleared", kTackle, 1000,
        [](ShopGame& s) {
          s.c(kTackle).prereq_dungeon = 3;
          s.g().my.clearCount[3] = 1;
        },
        true},
-      {"required card not owned", kTackle, 1000, [](ShopGame& s) { s.c(kTackle).required_card = kShoes; }, false},
+      {"required card not owned", kTackle, 1000,
+       [](ShopGame& s) { s.c(kTackle).required_card = kShoes; }, false},
       {"required card owned", kTackle, 1000,
        [](ShopGame& s) {
          s.c(kTackle).required_card = kShoes;
          s.owned(kShoes) = 1;
        },
        true},
-      {"a god medal is not sold", kTackle, 1000, [](ShopGame& s) { s.c(kTackle).kind = kKindMedal; }, false},
+      {"a god medal is not sold", kTackle, 1000,
+       [](ShopGame& s) { s.c(kTackle).kind = kKindMedal; }, false},
       {"an item is", kFrameItem, 1000, nullptr, true},
   };
   for (const Case& k : cases) {
@@ -173,11 +181,12 @@ TEST(ShopBuy, ItemsActAtOnce) {
     bool abi;
   };
   const Case cases[] = {
-      {"a medal frame", smShop, kFrameItem, "神メダルセット枠が+1された! → セット枠 5", "pink", true},
+      {"a medal frame", smShop, kFrameItem, "神メダルセット枠が+1された! → セット枠 5", "pink",
+       true},
       {"maximum AP", smShop, kApItem, "使用可能な最大APが+2された! → 最大AP 12", "pink", true},
       {"a book of lore", smShop, kLoreBook, "『{desc}』の効果", "pink", true},
-      {"a portrait in the dimension shop", smDimensionShop, kPortrait, "キャラ絵・男が登録時に使用可能になった!",
-       "yellow", false},
+      {"a portrait in the dimension shop", smDimensionShop, kPortrait,
+       "キャラ絵・男が登録時に使用可能になった!", "yellow", false},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -186,7 +195,8 @@ TEST(ShopBuy, ItemsActAtOnce) {
     s.g().my.shells = 1000;
     ASSERT_TRUE(s.listed(k.screen == smShop ? kListShop : kListDimensionShop, k.id));
     std::string line = k.line;
-    if (const size_t at = line.find("{desc}"); at != std::string::npos) line.replace(at, 6, s.c(k.id).desc);
+    if (const size_t at = line.find("{desc}"); at != std::string::npos)
+      line.replace(at, 6, s.c(k.id).desc);
     shopClick(s.g(), k.id);
     EXPECT_TRUE(saysExactly(s.lines(), {line}));
     EXPECT_EQ(s.colourOf(line), colourCodeOfTag(k.tag));
@@ -210,7 +220,8 @@ TEST(ShopBuy, ASecondFrameItemCountsTheFrameOnce) {
   shopClick(s.g(), kFrameItem);
   EXPECT_EQ(s.owned(kFrameItem), 2);
   const std::vector<std::string> l = s.lines();
-  EXPECT_TRUE(saysExactly(l, {"神メダルセット枠が+1された! → セット枠 5", "神メダルセット枠は、このカードではもう増えない → セット枠 5"}));
+  EXPECT_TRUE(saysExactly(l, {"神メダルセット枠が+1された! → セット枠 5",
+                              "神メダルセット枠は、このカードではもう増えない → セット枠 5"}));
 }
 
 TEST(GhostShop, ConsumablesArePaidInBullionAndActAtOnce) {
@@ -237,7 +248,8 @@ TEST(GhostShop, ConsumablesArePaidInBullionAndActAtOnce) {
          EXPECT_EQ(st.int_up.count, 30);
          EXPECT_EQ(st.str_up.strength, n);
          EXPECT_EQ(st.int_up.strength, n);
-         EXPECT_TRUE(logContains(s.g(), "一時的に、攻撃力・知力が " + std::to_string(n) + "ずつ上昇！"));
+         EXPECT_TRUE(
+             logContains(s.g(), "一時的に、攻撃力・知力が " + std::to_string(n) + "ずつ上昇！"));
        }},
   };
   for (const Case& k : cases) {
@@ -285,8 +297,9 @@ TEST(Synthesis, TenMaterialsMakeTheCard) {
   EXPECT_EQ(s.owned(kMosquito), 1);
   EXPECT_EQ(synthCount(s.g(), kMosquito), 1);
   EXPECT_EQ(s.g().my.yen, 200);
-  EXPECT_TRUE(saysExactly(s.lines(), {"800円を支払った", "....【" + body + "】10枚を消費し、合成....(残り 0枚)", "　↓",
-                                      "使用可能な最大APが+4された! → 最大AP 14"}));
+  EXPECT_TRUE(saysExactly(
+      s.lines(), {"800円を支払った", "....【" + body + "】10枚を消費し、合成....(残り 0枚)", "　↓",
+                  "使用可能な最大APが+4された! → 最大AP 14"}));
   EXPECT_TRUE(s.played("make.wav"));
   EXPECT_TRUE(s.played("abi.wav"));
 
@@ -297,8 +310,8 @@ TEST(Synthesis, TenMaterialsMakeTheCard) {
   const int32_t before = max_hp(s.g());
   shopClick(s.g(), kCrystal1);
   EXPECT_EQ(max_hp(s.g()), before + s.c(kCrystal1).maxhp_bonus);
-  EXPECT_TRUE(logContains(s.g(), "最大HPが+" + std::to_string(s.c(kCrystal1).maxhp_bonus) + "された! → 最大HP " +
-                                      std::to_string(max_hp(s.g()))));
+  EXPECT_TRUE(logContains(s.g(), "最大HPが+" + std::to_string(s.c(kCrystal1).maxhp_bonus) +
+                                     "された! → 最大HP " + std::to_string(max_hp(s.g()))));
   EXPECT_EQ(s.owned(crystalBody), 2);
 }
 
@@ -381,8 +394,10 @@ TEST(Synthesis, TheListRuleByKind) {
        false},
       {"growth item II without I owned", kCrystal2, nullptr, false},
       {"growth item II with I owned", kCrystal2, [](ShopGame& s) { s.owned(kCrystal1) = 1; }, true},
-      {"growth item already owned up to its rarity", kCrystal1, [](ShopGame& s) { s.owned(kCrystal1) = 1; }, false},
-      {"growth item made once but no longer owned", kCrystal1, [](ShopGame& s) { addSynthCount(s.g(), kCrystal1); }, true},
+      {"growth item already owned up to its rarity", kCrystal1,
+       [](ShopGame& s) { s.owned(kCrystal1) = 1; }, false},
+      {"growth item made once but no longer owned", kCrystal1,
+       [](ShopGame& s) { addSynthCount(s.g(), kCrystal1); }, true},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -423,8 +438,9 @@ TEST(Altar, CapSquaredHundredsOfYenPlusTheArkPrice) {
   EXPECT_EQ(arkHeld(s.g()), 0);
   EXPECT_EQ(s.g().my.upgrade[size_t(id)], 3);
   const std::string after = s.c(id).name + "】☆☆☆";
-  EXPECT_TRUE(saysExactly(s.lines(), {"900円を支払った", "　" + std::to_string(ark) + "ARKを消費 (残 0)",
-                                      "....【" + before + "】から....", "　↓", "....【" + after + "に強化！！"}));
+  EXPECT_TRUE(saysExactly(
+      s.lines(), {"900円を支払った", "　" + std::to_string(ark) + "ARKを消費 (残 0)",
+                  "....【" + before + "】から....", "　↓", "....【" + after + "に強化！！"}));
   EXPECT_EQ(s.colourOf("☆に強化！！"), colourCodeOfTag("green"));
   EXPECT_TRUE(s.played("happy.wav"));
 }
