@@ -71,6 +71,9 @@ struct tmy {
   CardCounts upgrade{};
   CardCounts rarity_shift{};
   CardCounts gain_mark{};
+  // How many times each card was made by synthesis (the synthesis list offers a card of kind
+  // 1 or 2 while this is below its base rarity). The save file calls the field list_mark;
+  // read and write it only through synthCount/addSynthCount (holdings.h).
   CardCounts list_mark{};
   std::array<CardCounts, kBookPresetCount> bookPresets{};  // presets 1–9 at index 0–8
   std::array<std::string, kPresetNameCount> presetNames;

@@ -26,6 +26,7 @@
 #include "shell/effects.h"
 #include "shell/log.h"
 #include "shell/shell.h"
+#include "town/card_list.h"
 
 namespace vq::dcard {
 
@@ -211,9 +212,8 @@ void ghostShop(Game& g) {
   addLog(g, "幽霊猫『どれをお買い求めですかにゃ？』");
   addLog(g, "　（購入すると、今だけ効果します）", "gray");
   loadBackground(g, "art09.jpg");
-  // The ghost shop's card list is the town shop's list of ghost-priced cards; it opens here
-  // once the shop provides it, and screen 34 shows only its "戻る" until then.
   switchScreen(g, smGhostShop);
+  buildCardList(g, kListGhostShop);
 }
 
 void eatMeat(Game& g) {

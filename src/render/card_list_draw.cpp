@@ -94,6 +94,12 @@ const char* slotLabel(int32_t slot) {
   }
 }
 
+// Synthesis rows are dimmed while fewer than the ten materials a synthesis takes are owned.
+bool materialsShort(const Game& g, int32_t id) {
+  const int32_t source = card(g, id).synth_source;
+  return !validCardId(source) || g.my.owned[size_t(source)] < 10;
+}
+
 struct NameColour {
   Colour colour;
   int32_t d;  // dimming of the texts after the name
@@ -117,7 +123,7 @@ NameColour nameColour(const Game& g, int32_t id, TScreenMode screen) {
       if (action) col = 0xCC9966;
       break;
     case smSynthesis: {
-      const bool few = my.owned[size_t(id)] < 10;
+      const bool few = materialsShort(g, id);
       col = c.kind == kKindDCard ? (few ? 0x448844 : 0x99FF99) : (few ? 0x225588 : 0x99CCFF);
       if (c.kind == kKindGrowth) col = few ? 0x888833 : 0xCCCC66;
       if (action) col = 0xCC9966;
@@ -207,7 +213,7 @@ void drawRow(const Game& g, FrameTarget& out, int32_t id) {
   const NameColour nc = nameColour(g, id, screen);
   std::string name = screen == smShop && c.is_action > 0 && !c.tool_name.empty() ? c.tool_name : c.name;
   for (int32_t k = 0; k < my.upgrade[size_t(id)] && k < 99; ++k) name += "☆";
-  if (screen == smSynthesis) text(cg, x + 2, y + 3, boldFont(11, nc.colour), my.owned[size_t(id)] < 10 ? "×" : "◎");
+  if (screen == smSynthesis) text(cg, x + 2, y + 3, boldFont(11, nc.colour), materialsShort(g, id) ? "×" : "◎");
   int32_t right = text(cg, x + (screen == smSynthesis ? 35 : 20), y + 3, boldFont(11, nc.colour), name);
 
   Colour countColour = 0xC0C0C0;
@@ -243,6 +249,16 @@ void drawRow(const Game& g, FrameTarget& out, int32_t id) {
     rightAligned(cg, 798, y + 5, boldFont(10, 0xFFCC66), "金塊 " + std::to_string(c.ghost_price) + "g");
   if (screen == smDimensionShop)
     rightAligned(cg, 798, y + 5, boldFont(10, 0x66CCFF), "次元貝 " + std::to_string(c.dim_price));
+  if (screen == smSynthesis && validCardId(c.synth_source) && c.synth_source > 0) {
+    const int32_t materials = my.owned[size_t(c.synth_source)];
+    const bool few = materialsShort(g, id);
+    int32_t left = rightAligned(cg, 796, y + 5, boldFont(8, few ? 0x777777 : 0x999999),
+                                "(" + std::to_string(materials) + ")");
+    const Colour nameCol = c.kind == kKindDCard ? (few ? 0x558855 : 0x99FF99) : (few ? 0x225588 : 0x99CCFF);
+    left = rightAligned(cg, left, y + 5, boldFont(9, nameCol), card(g, c.synth_source).name + "x10");
+    if (c.price > 0) left = rightAligned(cg, left, y + 5, boldFont(9, 0x999966), "\\" + std::to_string(c.price) + "+");
+    rightAligned(cg, left, y + 5, boldFont(9, 0x808080), "←　");
+  }
   if (screen == smAltar) {
     const bool afford = arkHeld(g) >= c.upgrade_price;
     text(cg, marksStart, y + 6, boldFont(9, afford ? 0x77AA77 : 0x336633),
