@@ -1,0 +1,150 @@
+// The card detail panel, shown beside a card list and over the dungeon hand.
+#include "render/card_detail.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalog/catalog.h"
+#include "catalog/vocabulary.h"
+#include "dungeon/run.h"
+#include "game.h"
+#include "menu/menu.h"
+#include "platform/canvas.h"
+#include "render/effects_draw.h"
+#include "render/frame.h"
+#include "shell/colour.h"
+#include "town/card_list.h"
+
+namespace vq {
+
+namespace {
+
+constexpr int32_t kLeft = 2;
+constexpr int32_t kRight = 396;
+constexpr int32_t kTextLeft = 8;
+constexpr int32_t kTextRight = 390;
+constexpr int32_t kDescLines = 3;
+constexpr int32_t kDescStep = 15;
+constexpr int32_t kHeight = 104;
+constexpr int32_t kPreviewHeight = 34;  // the altar's two lines of the upgraded card
+
+// The screens whose own panels fill the middle of the left side: the panel sits lower there.
+int32_t panelTop(TScreenMode screen) {
+  switch (screen) {
+    case smCatalogueDungeon:
+    case smGodMedals:
+    case smMaterials:
+    case smLearnedActions:
+    case smGhostShop: return 450;
+    default: return 350;
+  }
+}
+
+Font font(int32_t size, Colour colour) {
+  Font f;
+  f.size = size;
+  f.colour = colour;
+  return f;
+}
+
+int32_t text(Bitmap& b, int32_t x, int32_t y, const Font& f, std::string_view s) {
+  Canvas c(b);
+  c.font = f;
+  c.brush.clear = true;
+  textOut(c, x, y, s);
+  return x + textWidth(f, s);
+}
+
+std::string stars(int32_t n) {
+  std::string s;
+  for (int32_t k = 0; k < n && k < 99; ++k) s += "☆";
+  return s;
+}
+
+// The costs and marks line; returns its right end.
+int32_t marksLine(const Game& g, Bitmap& cg, int32_t y, int32_t id, const titem& c) {
+  int32_t x = kTextLeft;
+  auto put = [&](std::string_view s, Colour col) { x = text(cg, x, y, font(9, col), s) + 6; };
+  if (c.kind == kKindDCard || c.kind == kKindBattle) {
+    put("要MP " + std::to_string(c.mp_cost), 0xCC3399);
+    put("要TP " + std::to_string(c.tp_cost), 0x33CC88);
+  }
+  if (c.kind == kKindMedal) put("使用AP " + std::to_string(c.ap_cost), 0x99DD99);
+  if (c.is_bullet > 0) put("要<銃>", 0x44AA44);
+  if (c.is_arrow > 0) put("要<弓>", 0xAA9944);
+  if (c.is_action > 0) put("<アクションコマンド>", 0xCC9966);
+  if (const std::string label = categoryLabel(g, id); !label.empty()) put("<" + label + ">", categoryColour(g, id));
+  if (c.element > 0) {
+    const std::string element = elementName(c.element);
+    if (!element.empty()) put("<" + element + ">", elementColour(c.element));
+  }
+  return x;
+}
+
+}  // namespace
+
+void drawCardDetail(const Game& g, FrameTarget& out, int32_t id) {
+  if (id <= 0 || id >= kCardCount) return;
+  const titem& c = card(g, id);
+  if (c.name.empty()) return;
+  Bitmap& cg = out.cg;
+  const int32_t top = panelTop(g.shell.screenMode);
+  const titem* next = g.shell.screenMode == smAltar ? cardPreview(g, id) : nullptr;
+  const int32_t bottom = top + kHeight + (next ? kPreviewHeight : 0);
+
+  // The frame: the category's colour, and a thicker pulsing outline for a marked card.
+  const PanelFrame frame = panelFrame(g, id);
+  {
+    Canvas box(cg);
+    box.pen.colour = frame.colour;
+    box.brush.colour = 0;
+    rectangle(box, Rect{kLeft, top, kRight, bottom});
+    if (frame.marker > 0) {
+      box.pen.colour = shiftColour(frame.colour, panelPulse(g.shell.frameCounter));
+      box.pen.width = 3;
+      box.brush.clear = true;
+      rectangle(box, Rect{kLeft, top, kRight, bottom});
+    }
+  }
+
+  const tmy& my = g.my;
+  text(cg, kTextLeft, top + 5, font(11, 0xFFFFFF), "◆" + c.name + stars(my.upgrade[size_t(id)]));
+  const Font owned = font(9, 0xC0C0C0);
+  const std::string ownedText = "　所持 " + std::to_string(my.owned[size_t(id)]);
+  const int32_t ownedX = kTextRight - textWidth(owned, ownedText);
+  text(cg, ownedX, top + 7, owned, ownedText);
+  const Font inBook = font(9, 0x99CCFF);
+  const std::string bookText = "■ブック " + std::to_string(my.book_count[size_t(id)]) + "枚";
+  text(cg, ownedX - textWidth(inBook, bookText), top + 7, inBook, bookText);
+
+  marksLine(g, cg, top + 25, id, c);
+
+  const Font desc = font(9, 0xCCCCCC);
+  const std::vector<std::string> lines = wordWrap(desc, detailText(g, id), kTextRight - kTextLeft);
+  for (int32_t k = 0; k < kDescLines && k < int32_t(lines.size()); ++k)
+    text(cg, kTextLeft, top + 43 + kDescStep * k, desc, lines[size_t(k)]);
+
+  if (next) {
+    const int32_t y = top + kHeight - 4;
+    const Font head = font(9, 0x77AA77);
+    int32_t x = text(cg, kTextLeft, y, head, "→第" + std::to_string(my.upgrade[size_t(id)] + 1) + "段階: ");
+    x = text(cg, x, y, font(9, 0x99FF99), next->name + stars(my.upgrade[size_t(id)] + 1)) + 6;
+    if (next->kind == kKindDCard || next->kind == kKindBattle) {
+      x = text(cg, x, y, font(9, 0xCC3399), "要MP " + std::to_string(next->mp_cost)) + 6;
+      text(cg, x, y, font(9, 0x33CC88), "要TP " + std::to_string(next->tp_cost));
+    }
+    const std::vector<std::string> nextLines = wordWrap(desc, next->desc, kTextRight - kTextLeft);
+    if (!nextLines.empty()) text(cg, kTextLeft, y + kDescStep, font(9, 0x99BB99), nextLines.front());
+  }
+}
+
+void drawListCardDetail(const Game& g, FrameTarget& out) { drawCardDetail(g, out, listPanelCard(g)); }
+
+void drawHoveredHandDetail(const Game& g, FrameTarget& out) {
+  const int32_t r = g.menu.hoveredRow;
+  if (g.shell.screenMode != smHand || !inDungeon(g) || r < 1 || r >= kMenuRows) return;
+  drawCardDetail(g, out, g.menu.menuTable[size_t(r)].param);
+}
+
+}  // namespace vq
