@@ -22,12 +22,12 @@ namespace {
 
 constexpr int32_t kLeft = 2;
 constexpr int32_t kRight = 396;
-constexpr int32_t kTextLeft = 8;
-constexpr int32_t kTextRight = 390;
+constexpr int32_t kTextLeft = 6;
+constexpr int32_t kTextRight = 392;
+constexpr int32_t kDescTop = 18;  // below the name line
 constexpr int32_t kDescLines = 3;
 constexpr int32_t kDescStep = 15;
-constexpr int32_t kHeight = 104;
-constexpr int32_t kPreviewHeight = 34;  // the altar's two lines of the upgraded card
+constexpr int32_t kDescSize = 8;
 
 // The screens whose own panels fill the middle of the left side: the panel sits lower there.
 int32_t panelTop(TScreenMode screen) {
@@ -62,10 +62,9 @@ std::string stars(int32_t n) {
   return s;
 }
 
-// The costs and marks line; returns its right end.
-int32_t marksLine(const Game& g, Bitmap& cg, int32_t y, int32_t id, const titem& c) {
-  int32_t x = kTextLeft;
-  auto put = [&](std::string_view s, Colour col) { x = text(cg, x, y, font(9, col), s) + 6; };
+// The costs and marks after the name, from x; returns their right end.
+int32_t marks(const Game& g, Bitmap& cg, int32_t x, int32_t y, int32_t id, const titem& c) {
+  auto put = [&](std::string_view s, Colour col) { x = text(cg, x, y, font(8, col), s) + 5; };
   if (c.kind == kKindDCard || c.kind == kKindBattle) {
     put("要MP " + std::to_string(c.mp_cost), 0xCC3399);
     put("要TP " + std::to_string(c.tp_cost), 0x33CC88);
@@ -89,9 +88,21 @@ void drawCardDetail(const Game& g, FrameTarget& out, int32_t id) {
   const titem& c = card(g, id);
   if (c.name.empty()) return;
   Bitmap& cg = out.cg;
+  const tmy& my = g.my;
   const int32_t top = panelTop(g.shell.screenMode);
   const titem* next = g.shell.screenMode == smAltar ? cardPreview(g, id) : nullptr;
-  const int32_t bottom = top + kHeight + (next ? kPreviewHeight : 0);
+  const Font desc = font(kDescSize, 0xCCCCCC);
+  const int32_t width = kTextRight - kTextLeft;
+  std::vector<std::string> lines = wordWrap(desc, detailText(g, id), width);
+  if (int32_t(lines.size()) > kDescLines) lines.resize(size_t(kDescLines));
+  std::vector<std::string> nextLines;
+  if (next) {
+    nextLines = wordWrap(desc, next->desc, width);
+    if (nextLines.size() > 1) nextLines.resize(1);
+  }
+  // As tall as its lines: a card of one line of text keeps clear of the rows below.
+  const int32_t textLines = int32_t(lines.size()) + (next ? 1 + int32_t(nextLines.size()) : 0);
+  const int32_t bottom = top + kDescTop + kDescStep * textLines + 2;
 
   // The frame: the category's colour, and a thicker pulsing outline for a marked card.
   const PanelFrame frame = panelFrame(g, id);
@@ -108,34 +119,31 @@ void drawCardDetail(const Game& g, FrameTarget& out, int32_t id) {
     }
   }
 
-  const tmy& my = g.my;
-  text(cg, kTextLeft, top + 5, font(11, 0xFFFFFF), "◆" + c.name + stars(my.upgrade[size_t(id)]));
-  const Font owned = font(9, 0xC0C0C0);
+  const int32_t nameEnd = text(cg, kTextLeft, top + 2, font(10, 0xFFFFFF), "◆" + c.name + stars(my.upgrade[size_t(id)]));
+  marks(g, cg, nameEnd + 6, top + 4, id, c);
+  const Font owned = font(8, 0xC0C0C0);
   const std::string ownedText = "　所持 " + std::to_string(my.owned[size_t(id)]);
   const int32_t ownedX = kTextRight - textWidth(owned, ownedText);
-  text(cg, ownedX, top + 7, owned, ownedText);
-  const Font inBook = font(9, 0x99CCFF);
+  text(cg, ownedX, top + 4, owned, ownedText);
+  const Font inBook = font(8, 0x99CCFF);
   const std::string bookText = "■ブック " + std::to_string(my.book_count[size_t(id)]) + "枚";
-  text(cg, ownedX - textWidth(inBook, bookText), top + 7, inBook, bookText);
+  text(cg, ownedX - textWidth(inBook, bookText), top + 4, inBook, bookText);
 
-  marksLine(g, cg, top + 25, id, c);
-
-  const Font desc = font(9, 0xCCCCCC);
-  const std::vector<std::string> lines = wordWrap(desc, detailText(g, id), kTextRight - kTextLeft);
-  for (int32_t k = 0; k < kDescLines && k < int32_t(lines.size()); ++k)
-    text(cg, kTextLeft, top + 43 + kDescStep * k, desc, lines[size_t(k)]);
+  int32_t y = top + kDescTop;
+  for (const std::string& line : lines) {
+    text(cg, kTextLeft, y, desc, line);
+    y += kDescStep;
+  }
 
   if (next) {
-    const int32_t y = top + kHeight - 4;
-    const Font head = font(9, 0x77AA77);
-    int32_t x = text(cg, kTextLeft, y, head, "→第" + std::to_string(my.upgrade[size_t(id)] + 1) + "段階: ");
-    x = text(cg, x, y, font(9, 0x99FF99), next->name + stars(my.upgrade[size_t(id)] + 1)) + 6;
+    const int32_t level = my.upgrade[size_t(id)] + 1;
+    int32_t x = text(cg, kTextLeft, y, font(8, 0x77AA77), "→第" + std::to_string(level) + "段階: ");
+    x = text(cg, x, y, font(8, 0x99FF99), next->name + stars(level)) + 6;
     if (next->kind == kKindDCard || next->kind == kKindBattle) {
-      x = text(cg, x, y, font(9, 0xCC3399), "要MP " + std::to_string(next->mp_cost)) + 6;
-      text(cg, x, y, font(9, 0x33CC88), "要TP " + std::to_string(next->tp_cost));
+      x = text(cg, x, y, font(8, 0xCC3399), "要MP " + std::to_string(next->mp_cost)) + 5;
+      text(cg, x, y, font(8, 0x33CC88), "要TP " + std::to_string(next->tp_cost));
     }
-    const std::vector<std::string> nextLines = wordWrap(desc, next->desc, kTextRight - kTextLeft);
-    if (!nextLines.empty()) text(cg, kTextLeft, y + kDescStep, font(9, 0x99BB99), nextLines.front());
+    for (const std::string& line : nextLines) text(cg, kTextLeft, y + kDescStep, font(kDescSize, 0x99BB99), line);
   }
 }
 

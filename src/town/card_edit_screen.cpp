@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "catalog/catalog.h"
 #include "character/books.h"
@@ -167,7 +168,9 @@ AfterCommand choiceCommand(Game& g, int32_t command) {
 
 // "編集終了": the book must be within its limit and its Ability cards within theirs; cards
 // held beyond what a book may hold are cut back, the colosseum's own cards give way to 指, and
-// a book short of its limit is filled with the starter card if the player agrees.
+// a book short of its limit is filled with the starter card if the player agrees. What the
+// checks did is told again after the log is cleared for the choice of book, where the player
+// can still read it.
 AfterCommand finishEdit(Game& g) {
   const int32_t kind = editedKind(g);
   const int32_t limit = book_capacity(g);
@@ -184,18 +187,23 @@ AfterCommand finishEdit(Game& g) {
     return AfterCommand::Keep;
   }
   tmy& my = g.my;
+  std::vector<std::string> notes;
+  auto note = [&](std::string line) {
+    addLog(g, line);
+    notes.push_back(std::move(line));
+  };
   for (int32_t id = 1; id < kCardCount; ++id) {
     const titem& c = card(g, id);
     int32_t& inBook = my.book_count[size_t(id)];
     if (inBook > c.rarity) {
-      addLog(g, "　※【" + c.name + "】のカードが最大ブック収納数より多く収納されていたため修正");
+      note("　※【" + c.name + "】のカードが最大ブック収納数より多く収納されていたため修正");
       inBook = std::max(0, std::min(c.rarity, my.owned[size_t(id)]));
     }
   }
   for (int32_t id = 1; id < kCardCount; ++id) {
     int32_t& inBook = my.book_count[size_t(id)];
     if (inBook <= 0 || card(g, id).desc.find("ｺﾛｼｱﾑ専用") == std::string::npos) continue;
-    addLog(g, "　※コロシアム専用カードがブックに収納されていたため<指>と入れ替えました");
+    note("　※コロシアム専用カードがブックに収納されていたため<指>と入れ替えました");
     addToBook(g, kCardFinger, inBook);
     inBook = 0;
   }
@@ -206,8 +214,8 @@ AfterCommand finishEdit(Game& g) {
     if (g.platform->messageBox(ask, MessageBoxKind::YesNo) != MessageBoxAnswer::Yes) return AfterCommand::Keep;
     const int32_t filler = kind == kKindBattle ? kCardFinger : kCardFoot;
     addToBook(g, filler, limit - n);
-    addLog(g, "空いたブックにひとまず【" + card(g, filler).name + "】のカードを" + std::to_string(limit - n) +
-                  "枚入れておきました");
+    note("空いたブックにひとまず【" + card(g, filler).name + "】のカードを" + std::to_string(limit - n) +
+         "枚入れておきました");
     playSound(g, "card.wav");
   }
   CardListState& l = g.list;
@@ -216,6 +224,7 @@ AfterCommand finishEdit(Game& g) {
   resetListMarks(g);
   clearLog(g);
   switchScreen(g, smEditChoice);
+  for (const std::string& line : notes) addLog(g, line);
   l.page = 0;
   l.filter = 0;
   l.filterRow = 0;
