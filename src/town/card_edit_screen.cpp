@@ -132,6 +132,8 @@ AfterCommand openEditor(Game& g, int32_t book) {
   l.page = 0;
   l.filter = 0;
   l.filterRow = 0;
+  // Open before the switch, so that the screen is laid out as one with a list.
+  l.kind = book == kBookD ? kListDBook : kListBattleBook;
   switchScreen(g, smBookEdit);
   clearLog(g);
   const bool dBook = book == kBookD;
@@ -150,6 +152,7 @@ AfterCommand choiceCommand(Game& g, int32_t command) {
     case kChooseDBook: return openEditor(g, kBookD);
     case kChooseBattleBook: return openEditor(g, kBookBattle);
     case kChooseMaterials: {
+      g.list.kind = kListMaterials;
       switchScreen(g, smMaterials);
       clearLog(g);
       addLog(g, "所持中の素材カードです。編集はできません。");
@@ -202,7 +205,7 @@ AfterCommand finishEdit(Game& g) {
   }
   for (int32_t id = 1; id < kCardCount; ++id) {
     int32_t& inBook = my.book_count[size_t(id)];
-    if (inBook <= 0 || card(g, id).desc.find("ｺﾛｼｱﾑ専用") == std::string::npos) continue;
+    if (inBook <= 0 || card(g, id).desc.find(kColosseumOnlyMark) == std::string::npos) continue;
     note("　※コロシアム専用カードがブックに収納されていたため<指>と入れ替えました");
     addToBook(g, kCardFinger, inBook);
     inBook = 0;

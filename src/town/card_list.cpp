@@ -25,8 +25,6 @@ namespace {
 constexpr int32_t kRowHitWidth = 350;
 constexpr int32_t kRowHitHeight = 18;
 
-constexpr std::string_view kColosseumOnly = "ｺﾛｼｱﾑ専用";
-
 bool contains(std::string_view text, std::string_view word) { return text.find(word) != std::string_view::npos; }
 
 bool containsAny(std::string_view text, std::initializer_list<std::string_view> words) {
@@ -72,7 +70,7 @@ bool bookFilterMatches(const Game& g, int32_t filter, int32_t pass, int32_t id) 
     case kFilterAbility: return c.is_ability > 0;
     case kFilterRecent: return g.my.seen[size_t(id)] == 1 || g.my.gain_mark[size_t(id)] > 0;
     case kFilterInBook: return g.my.book_count[size_t(id)] > 0;
-    case kFilterColosseumOnly: return contains(c.desc, kColosseumOnly);
+    case kFilterColosseumOnly: return contains(c.desc, kColosseumOnlyMark);
     // 全表示, and the numbers no button carries (there is no ninth filter).
     default: return true;
   }
@@ -84,7 +82,7 @@ bool bookCandidate(const Game& g, int32_t kind, int32_t id) {
   const titem& c = card(g, id);
   const int32_t cardKind = kind == kListDBook ? kKindDCard : kKindBattle;
   if (c.kind != cardKind || g.my.owned[size_t(id)] < 1 || c.is_action != 0) return false;
-  return g.online.inColosseum != 0 || !contains(c.desc, kColosseumOnly);
+  return g.online.inColosseum != 0 || !contains(c.desc, kColosseumOnlyMark);
 }
 
 bool owned(const Game& g, int32_t id) { return g.my.owned[size_t(id)] > 0; }

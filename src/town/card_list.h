@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "catalog/catalog.h"
 #include "menu/dispatch.h"
@@ -34,6 +35,9 @@ constexpr int32_t kListRowX = 450;
 constexpr int32_t kListRowTargetX = 440;
 constexpr int32_t kListTopY = 20;
 constexpr int32_t kListRowStep = 19;
+
+// A card whose text holds this is the colosseum's own: it stays out of the books elsewhere.
+constexpr std::string_view kColosseumOnlyMark = "ｺﾛｼｱﾑ専用";
 
 // The book editors' filters (CardListState::filter): the command of a filter button less 10.
 enum BookFilter : int32_t {
