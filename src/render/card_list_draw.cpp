@@ -13,6 +13,7 @@
 #include "character/stats.h"
 #include "game.h"
 #include "platform/canvas.h"
+#include "render/card_detail.h"
 #include "render/composition.h"
 #include "render/effects_draw.h"
 #include "render/entry_draw.h"
@@ -374,12 +375,14 @@ void stepCardList(Game& g) {
   for (int32_t id = 0; id < kCardCount; ++id)
     if (g.catalog.cards[size_t(id)].listed == 1) stepRow(g, id);
   stepPageButtons(g);
+  refreshCardPreview(g);
 }
 
 void drawCardList(const Game& g, FrameTarget& out) {
   if (storyPending(g)) return;
   for (int32_t id = 0; id < kCardCount; ++id)
     if (g.catalog.cards[size_t(id)].listed == 1) drawRow(g, out, id);
+  drawListCardDetail(g, out);
   if (g.shell.screenMode == smEquipment) equipmentPanel(g, out);
   drawPageButtons(g, out);
 }

@@ -12,6 +12,7 @@
 #include "game.h"
 #include "text/utf8.h"
 #include "platform/canvas.h"
+#include "render/card_detail.h"
 #include "render/composition.h"
 #include "render/effects_draw.h"
 #include "render/entry_draw.h"
@@ -344,6 +345,7 @@ void drawEntries(const Game& g, FrameTarget& out) {
   for (int32_t r = 1; r < kMenuRows; ++r)
     if (entryDrawn(m.menuTable[size_t(r)])) drawEntry(g, out, r);
   drawHints(g, out);
+  drawHoveredHandDetail(g, out);
 }
 
 }  // namespace vq

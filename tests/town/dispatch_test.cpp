@@ -336,9 +336,10 @@ TEST_F(BadInput, ClicksBetweenOrOnDisabledRowsDoNothing) {
 }
 
 TEST_F(BadInput, NotBuiltCommandSaysSoAndChangesNothing) {
+  // The card editors are built now; the answer itself is what every unbuilt command gives.
   switchScreen(g, smEditChoice);
   const CardCounts before = g.my.book_count;
-  dispatchCommand(g, kRowEditChoiceFirst);
+  EXPECT_EQ(commandNotBuiltYet(g), AfterCommand::Keep);
   EXPECT_EQ(g.shell.screenMode, smEditChoice);
   EXPECT_TRUE(logContains(g, "この機能はまだ準備中です"));
   EXPECT_EQ(g.my.book_count, before);
