@@ -107,8 +107,7 @@ void upgradeCard(Game& g, int32_t id) {
   addLog(g, "....【" + before + "】から....");
   addLog(g, "　↓");
   addLog(g, "....【" + card(g, id).name + "】" + stars + "に強化！！", "green");
-  // TODO(card list): forgetCardPreview(g) here, once the list keeps its cached preview, so
-  // the detail panel shows the new level's next step.
+  forgetCardPreview(g);  // the detail panel shows the new level's next step
   buildCardList(g, g.list.kind);
 }
 
