@@ -23,6 +23,7 @@
 #include "shell/shell.h"
 #include "shell/story_queue.h"
 #include "town/card_list.h"
+#include "town/presets.h"
 
 namespace vq {
 
@@ -59,6 +60,7 @@ struct Game {
   BookState books;
   MenuState menu;
   CardListState list;  // the open card list of the town's screens
+  PresetPanelState presets;  // the book editor's preset panel
   TDungeonRun run;
   BattleState battle;
   OnlineState online;
