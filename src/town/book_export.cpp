@@ -84,7 +84,7 @@ std::optional<std::string> exportBook(Game& g) {
   diagLog(g, "book exported to " + path);
   playSound(g, "gaku.wav");
   addLog(g, "ブック状態を出力しました");
-  addLog(g, "　" + path);
+  addLog(g, path);
   return path;
 }
 

@@ -82,6 +82,12 @@ int main(int argc, char** argv) {
       if (dungeon < 1 || dungeon >= int32_t(g.my.clearCount.size()))
         return fail(where + "no dungeon " + std::to_string(dungeon));
       g.my.clearCount[size_t(dungeon)] = times;
+    } else if (key == "flag") {
+      int32_t n = -1, value = 0;
+      words >> n >> value;
+      if (n < 0 || n >= int32_t(g.my.progressFlags.size()))
+        return fail(where + "no progress flag " + std::to_string(n));
+      g.my.progressFlags[size_t(n)] = value;
     } else {
       return fail(where + "unknown setting " + key);
     }
