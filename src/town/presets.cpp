@@ -235,7 +235,11 @@ bool presetPanelHandleEvent(Game& g, const InputEvent& e) {
   if (r.clickedOn(s.Button15)) emptyBook(g);
   if (r.clickedOn(s.Button16)) exportBook(g);
   if (r.clickedOn(s.macro_back_b)) pressPresetBack(g);
-  return r.consumed;
+  // Its controls are the only ones while it shows: keys never reach the screen behind it
+  // (Escape there would offer a new game over the open panel).
+  const bool key = e.type == InputEvent::Type::KeyDown || e.type == InputEvent::Type::TextInput ||
+                   e.type == InputEvent::Type::TextEditing;
+  return r.consumed || key;
 }
 
 }  // namespace vq

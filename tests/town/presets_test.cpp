@@ -262,6 +262,14 @@ TEST_F(Presets, ThePanelTakesOverTheScreenUntilBack) {
   dispatchInput(g, type);
   EXPECT_EQ(utf8Length(g.presets.nameEdits[6].edit.text), size_t(kPresetNameMaxChars));
 
+  InputEvent esc;
+  esc.type = InputEvent::Type::KeyDown;
+  esc.key = Key::Escape;
+  g.presets.macro_box.focus = -1;
+  g.shell.titleState = -1;  // in play, where Escape offers a new game
+  dispatchInput(g, esc);  // not the new-game question of the screen behind
+  EXPECT_FALSE(t.platform.unansweredBox());
+
   click(300, 20, true);  // a right click anywhere on the panel is <BACK>
   EXPECT_FALSE(presetPanelVisible(g));
   EXPECT_EQ(g.shell.screenMode, smBookEdit);
