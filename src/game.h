@@ -24,6 +24,7 @@
 #include "shell/story_queue.h"
 #include "town/card_list.h"
 #include "town/chaos_slot.h"
+#include "town/presets.h"
 
 namespace vq {
 
@@ -60,7 +61,8 @@ struct Game {
   BookState books;
   MenuState menu;
   CardListState list;  // the open card list of the town's screens
-  SlotState slot;      // the chaos slot's running spins
+  SlotState slot;            // the chaos slot's running spins
+  PresetPanelState presets;  // the book editor's preset panel
   TDungeonRun run;
   BattleState battle;
   OnlineState online;

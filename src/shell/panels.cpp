@@ -1,15 +1,21 @@
 #include "shell/panels.h"
 
 #include "game.h"
+#include "render/preset_panel_draw.h"
 #include "shell/name_entry.h"
+#include "town/presets.h"
 
 namespace vq {
 
 bool panelsHandleEvent(Game& g, const InputEvent& e) {
   if (nameEntryHandleEvent(g, e)) return true;
+  if (presetPanelHandleEvent(g, e)) return true;
   return false;
 }
 
-void panelsDraw(Game& g, Bitmap& frame) { nameEntryDraw(g, frame); }
+void panelsDraw(Game& g, Bitmap& frame) {
+  presetPanelDraw(g, frame);
+  nameEntryDraw(g, frame);
+}
 
 }  // namespace vq

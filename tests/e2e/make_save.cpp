@@ -80,17 +80,18 @@ int main(int argc, char** argv) {
       words >> g.my.yen;
     } else if (key == "slot_rights") {
       words >> g.my.slot_rights;
-    } else if (key == "flag") {
-      int32_t n = -1, value = 0;
-      words >> n >> value;
-      if (n < 0 || n >= int32_t(g.my.progressFlags.size())) return fail(where + "no flag " + std::to_string(n));
-      g.my.progressFlags[size_t(n)] = value;
     } else if (key == "clear") {
       int32_t dungeon = 0, times = 0;
       words >> dungeon >> times;
       if (dungeon < 1 || dungeon >= int32_t(g.my.clearCount.size()))
         return fail(where + "no dungeon " + std::to_string(dungeon));
       g.my.clearCount[size_t(dungeon)] = times;
+    } else if (key == "flag") {
+      int32_t n = -1, value = 0;
+      words >> n >> value;
+      if (n < 0 || n >= int32_t(g.my.progressFlags.size()))
+        return fail(where + "no progress flag " + std::to_string(n));
+      g.my.progressFlags[size_t(n)] = value;
     } else {
       return fail(where + "unknown setting " + key);
     }
