@@ -172,8 +172,8 @@ AfterCommand choiceCommand(Game& g, int32_t command) {
 // "編集終了": the book must be within its limit and its Ability cards within theirs; cards
 // held beyond what a book may hold are cut back, the colosseum's own cards give way to 指, and
 // a book short of its limit is filled with the starter card if the player agrees. What the
-// checks did is told again after the log is cleared for the choice of book, where the player
-// can still read it.
+// checks did is told after the log is cleared for the choice of book, where the player can
+// still read it.
 AfterCommand finishEdit(Game& g) {
   const int32_t kind = editedKind(g);
   const int32_t limit = book_capacity(g);
@@ -191,10 +191,7 @@ AfterCommand finishEdit(Game& g) {
   }
   tmy& my = g.my;
   std::vector<std::string> notes;
-  auto note = [&](std::string line) {
-    addLog(g, line);
-    notes.push_back(std::move(line));
-  };
+  auto note = [&](std::string line) { notes.push_back(std::move(line)); };
   for (int32_t id = 1; id < kCardCount; ++id) {
     const titem& c = card(g, id);
     int32_t& inBook = my.book_count[size_t(id)];
@@ -212,8 +209,8 @@ AfterCommand finishEdit(Game& g) {
   }
   const int32_t n = count_kind_in_book(g, kind);
   if (n < limit) {
-    const std::string ask = "【!】ブックは" + std::to_string(limit) + "枚以上なければなりません\n\n現在 " +
-                            std::to_string(n) + "枚\n\nひとまず、空いたブックに初期カードを入れて、完了としますか？";
+    const std::string ask = "【!】ブックは" + std::to_string(limit) + "枚以上なければなりません\r\r現在 " +
+                            std::to_string(n) + "枚\r\rひとまず、空いたブックに初期カードを入れて、完了としますか？";
     if (g.platform->messageBox(ask, MessageBoxKind::YesNo) != MessageBoxAnswer::Yes) return AfterCommand::Keep;
     const int32_t filler = kind == kKindBattle ? kCardFinger : kCardFoot;
     addToBook(g, filler, limit - n);

@@ -318,7 +318,7 @@ TEST_F(FinishingEdit, ShortBookAnsweredNoKeepsTheEditor) {
   dispatchCommand(g, kRowBookEditEnd);
   ASSERT_FALSE(t.platform.messageBoxes().empty());
   EXPECT_EQ(t.platform.messageBoxes().back(),
-            "【!】ブックは50枚以上なければなりません\n\n現在 47枚\n\n"
+            "【!】ブックは50枚以上なければなりません\r\r現在 47枚\r\r"
             "ひとまず、空いたブックに初期カードを入れて、完了としますか？");
   EXPECT_EQ(g.shell.screenMode, smBookEdit);
   EXPECT_EQ(g.list.editedBook, kBookD);
