@@ -30,21 +30,6 @@ constexpr Colour kOwnedColour = 0xFFFFFF;
 constexpr Colour kUnknownColour = 0x666666;
 constexpr Colour kCountColour = 0xC0C0C0;
 
-Font panelFont(int32_t size, Colour colour) {
-  Font f;
-  f.face = FontFace::PGothic;
-  f.size = size;
-  f.colour = colour;
-  return f;
-}
-
-int32_t say(Bitmap& b, int32_t x, int32_t y, const Font& f, std::string_view s) {
-  Canvas c(b);
-  c.font = f;
-  c.brush.clear = true;
-  textOut(c, x, y, s);
-  return x + textWidth(f, s);
-}
 
 struct CardPanel {
   const Game& g;
@@ -52,9 +37,9 @@ struct CardPanel {
   int32_t y = kPanelY + 6;
 
   void heading(std::string s) {
-    const Font f = panelFont(9, kHeadingColour);
+    const Font f = boldFont(9, kHeadingColour);
     while (textWidth(f, s) <= kHeadingMinWidth) s += "-";
-    say(out.cg, kPanelX + 10, y, f, s);
+    drawText(out.cg, kPanelX + 10, y, f, s);
     y += kLineStep;
   }
 
@@ -62,17 +47,17 @@ struct CardPanel {
   // dungeon's row take no line.
   void cardLine(int32_t id, std::string_view label = {}) {
     if (id <= 0 || !validCardId(id) || card(g, id).name.empty()) return;
-    if (!label.empty()) say(out.cg, kPanelX + 10, y + 2, panelFont(8, kLabelColour), label);
+    if (!label.empty()) drawText(out.cg, kPanelX + 10, y + 2, boldFont(8, kLabelColour), label);
     int32_t x = kPanelX + kCardColumn;
     const std::string frame = framePicture(g, id);
     if (!frame.empty()) draw(out.cg, x, y, cachedPicture(g, out.pictures, frame));
     x += 18;
     const int32_t owned = g.my.owned[size_t(id)];
     if (owned > 0) {
-      x = say(out.cg, x, y, panelFont(10, kOwnedColour), card(g, id).name);
-      say(out.cg, x + 3, y + 2, panelFont(8, kCountColour), "(" + std::to_string(owned) + ")");
+      x = drawText(out.cg, x, y, boldFont(10, kOwnedColour), card(g, id).name);
+      drawText(out.cg, x + 3, y + 2, boldFont(8, kCountColour), "(" + std::to_string(owned) + ")");
     } else {
-      say(out.cg, x, y, panelFont(10, kUnknownColour), "？？？？？？？？？");
+      drawText(out.cg, x, y, boldFont(10, kUnknownColour), "？？？？？？？？？");
     }
     y += kLineStep;
   }

@@ -399,6 +399,29 @@ int textWidth(const Font& f, std::string_view text) {
 
 int textHeight(const Font& f) { return font::lineHeight(instanceOf(f)); }
 
+Font boldFont(int size, Colour colour, FontFace face) {
+  Font f;
+  f.face = face;
+  f.size = size;
+  f.colour = colour;
+  return f;
+}
+
+Font pixelFont(int heightPx, Colour colour) {
+  Font f;
+  f.heightPx = heightPx;
+  f.colour = colour;
+  return f;
+}
+
+int drawText(Bitmap& b, int x, int y, const Font& f, std::string_view text) {
+  Canvas c(b);
+  c.font = f;
+  c.brush.clear = true;
+  textOut(c, x, y, text);
+  return x + textWidth(f, text);
+}
+
 std::vector<std::string> wordWrap(const Font& f, std::string_view text, int width) {
   font::Instance& inst = instanceOf(f);
   std::vector<std::string> out;

@@ -64,6 +64,11 @@ void ellipse(Canvas& c, Rect r);  // filled with the brush, outlined with the pe
 void textOut(Canvas& c, int x, int y, std::string_view text);
 int textWidth(const Font& f, std::string_view text);
 int textHeight(const Font& f);
+// A bold font of `size` points in a colour; pixelFont asks for a character height instead.
+Font boldFont(int size, Colour colour, FontFace face = FontFace::PGothic);
+Font pixelFont(int heightPx, Colour colour);
+// Draws text with its top-left corner at (x, y) over what is there; returns its right end.
+int drawText(Bitmap& b, int x, int y, const Font& f, std::string_view text);
 
 // Word-wraps text to a pixel width the way a multi-line edit control would: breaks at
 // spaces where it can, anywhere between Japanese characters, and at explicit line breaks.

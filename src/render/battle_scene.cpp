@@ -239,13 +239,6 @@ void centredText(Canvas& c, int32_t x, int32_t y, const Font& f, std::string_vie
   textOut(c, x - textWidth(f, text) / 2, y, text);
 }
 
-Font boldAt(int32_t size, Colour colour) {
-  Font f;
-  f.size = size;
-  f.colour = colour;
-  return f;
-}
-
 const Bitmap& spriteOf(const Game& g, FrameTarget& out, const tenemy& e) {
   return cachedPicture(g, out.pictures, e.pic_file);
 }
@@ -306,7 +299,7 @@ void drawEnemyBars(const Game& g, SceneCanvas& sc, int32_t s, int32_t L) {
 
   if (e.combo_count > 0) {
     const Colour base = elementColour(e.combo_element);
-    Font f = boldAt(7, base);
+    Font f = boldFont(7, base);
     const int32_t step = textWidth(f, "◆");
     for (int32_t k = 1; k <= e.combo_count; ++k) {
       const int32_t phase = ((frame - k) % 10 + 10) % 10;
@@ -476,8 +469,8 @@ void drawEnemies(const Game& g, FrameTarget& out) {
     orSprite(out.cg, pic, e.x, e.y);
     const int32_t L = enemyLabelLine(e.y, pic.empty() ? e.pic_height : pic.h);
     const int32_t nameY = colosseum ? L + kColosseumLabelDrop : L;
-    centredText(sc.onCg, e.x, nameY, boldAt(9, nameColour(e)), e.name);
-    centredText(sc.onCg, e.x, nameY - 12, boldAt(8, kWhite), "No." + std::to_string(s));
+    centredText(sc.onCg, e.x, nameY, boldFont(9, nameColour(e)), e.name);
+    centredText(sc.onCg, e.x, nameY - 12, boldFont(8, kWhite), "No." + std::to_string(s));
     drawEnemyBars(g, sc, s, L);
   }
   drawTargetMarker(g, sc);

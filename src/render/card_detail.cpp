@@ -41,20 +41,6 @@ int32_t panelTop(TScreenMode screen) {
   }
 }
 
-Font font(int32_t size, Colour colour) {
-  Font f;
-  f.size = size;
-  f.colour = colour;
-  return f;
-}
-
-int32_t text(Bitmap& b, int32_t x, int32_t y, const Font& f, std::string_view s) {
-  Canvas c(b);
-  c.font = f;
-  c.brush.clear = true;
-  textOut(c, x, y, s);
-  return x + textWidth(f, s);
-}
 
 std::string stars(int32_t n) {
   std::string s;
@@ -64,7 +50,7 @@ std::string stars(int32_t n) {
 
 // The costs and marks after the name, from x; returns their right end.
 int32_t marks(const Game& g, Bitmap& cg, int32_t x, int32_t y, int32_t id, const titem& c) {
-  auto put = [&](std::string_view s, Colour col) { x = text(cg, x, y, font(8, col), s) + 5; };
+  auto put = [&](std::string_view s, Colour col) { x = drawText(cg, x, y, boldFont(8, col), s) + 5; };
   if (c.kind == kKindDCard || c.kind == kKindBattle) {
     put("要MP " + std::to_string(c.mp_cost), 0xCC3399);
     put("要TP " + std::to_string(c.tp_cost), 0x33CC88);
@@ -91,7 +77,7 @@ void drawCardDetail(const Game& g, FrameTarget& out, int32_t id) {
   const tmy& my = g.my;
   const int32_t top = panelTop(g.shell.screenMode);
   const titem* next = g.shell.screenMode == smAltar ? cardPreview(g, id) : nullptr;
-  const Font desc = font(kDescSize, 0xCCCCCC);
+  const Font desc = boldFont(kDescSize, 0xCCCCCC);
   const int32_t width = kTextRight - kTextLeft;
   std::vector<std::string> lines = wordWrap(desc, detailText(g, id), width);
   if (int32_t(lines.size()) > kDescLines) lines.resize(size_t(kDescLines));
@@ -119,31 +105,31 @@ void drawCardDetail(const Game& g, FrameTarget& out, int32_t id) {
     }
   }
 
-  const int32_t nameEnd = text(cg, kTextLeft, top + 2, font(10, 0xFFFFFF), "◆" + c.name + stars(my.upgrade[size_t(id)]));
+  const int32_t nameEnd = drawText(cg, kTextLeft, top + 2, boldFont(10, 0xFFFFFF), "◆" + c.name + stars(my.upgrade[size_t(id)]));
   marks(g, cg, nameEnd + 6, top + 4, id, c);
-  const Font owned = font(8, 0xC0C0C0);
+  const Font owned = boldFont(8, 0xC0C0C0);
   const std::string ownedText = "　所持 " + std::to_string(my.owned[size_t(id)]);
   const int32_t ownedX = kTextRight - textWidth(owned, ownedText);
-  text(cg, ownedX, top + 4, owned, ownedText);
-  const Font inBook = font(8, 0x99CCFF);
+  drawText(cg, ownedX, top + 4, owned, ownedText);
+  const Font inBook = boldFont(8, 0x99CCFF);
   const std::string bookText = "■ブック " + std::to_string(my.book_count[size_t(id)]) + "枚";
-  text(cg, ownedX - textWidth(inBook, bookText), top + 4, inBook, bookText);
+  drawText(cg, ownedX - textWidth(inBook, bookText), top + 4, inBook, bookText);
 
   int32_t y = top + kDescTop;
   for (const std::string& line : lines) {
-    text(cg, kTextLeft, y, desc, line);
+    drawText(cg, kTextLeft, y, desc, line);
     y += kDescStep;
   }
 
   if (next) {
     const int32_t level = my.upgrade[size_t(id)] + 1;
-    int32_t x = text(cg, kTextLeft, y, font(8, 0x77AA77), "→第" + std::to_string(level) + "段階: ");
-    x = text(cg, x, y, font(8, 0x99FF99), next->name + stars(level)) + 6;
+    int32_t x = drawText(cg, kTextLeft, y, boldFont(8, 0x77AA77), "→第" + std::to_string(level) + "段階: ");
+    x = drawText(cg, x, y, boldFont(8, 0x99FF99), next->name + stars(level)) + 6;
     if (next->kind == kKindDCard || next->kind == kKindBattle) {
-      x = text(cg, x, y, font(8, 0xCC3399), "要MP " + std::to_string(next->mp_cost)) + 5;
-      text(cg, x, y, font(8, 0x33CC88), "要TP " + std::to_string(next->tp_cost));
+      x = drawText(cg, x, y, boldFont(8, 0xCC3399), "要MP " + std::to_string(next->mp_cost)) + 5;
+      drawText(cg, x, y, boldFont(8, 0x33CC88), "要TP " + std::to_string(next->tp_cost));
     }
-    for (const std::string& line : nextLines) text(cg, kTextLeft, y + kDescStep, font(kDescSize, 0x99BB99), line);
+    for (const std::string& line : nextLines) drawText(cg, kTextLeft, y + kDescStep, boldFont(kDescSize, 0x99BB99), line);
   }
 }
 

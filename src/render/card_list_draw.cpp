@@ -38,14 +38,6 @@ constexpr int32_t kPageButtonsY = 478;
 constexpr int32_t kPrevButtonX = 530;
 constexpr int32_t kNextButtonX = 701;
 
-Font boldFont(int32_t size, Colour colour, FontFace face = FontFace::PGothic) {
-  Font f;
-  f.face = face;
-  f.size = size;
-  f.colour = colour;
-  return f;
-}
-
 // Draws text with its top-left corner at (x, y); returns its right end.
 int32_t text(Bitmap& b, int32_t x, int32_t y, const Font& f, std::string_view s, bool onBlack = false) {
   Canvas c(b);

@@ -34,19 +34,6 @@ constexpr int32_t kCaptionSize = 12;
 constexpr int32_t kSmallestSize = 8;
 
 
-Font boldFont(int32_t size, Colour colour) {
-  Font f;
-  f.size = size;
-  f.colour = colour;
-  return f;
-}
-
-void text(Bitmap& b, int32_t x, int32_t y, const Font& f, std::string_view s) {
-  Canvas c(b);
-  c.font = f;
-  c.brush.clear = true;
-  textOut(c, x, y, s);
-}
 
 void textOnBlack(Bitmap& b, int32_t x, int32_t y, const Font& f, std::string_view s, Colour back = 0) {
   Canvas c(b);
@@ -56,7 +43,7 @@ void textOnBlack(Bitmap& b, int32_t x, int32_t y, const Font& f, std::string_vie
 }
 
 void centred(Bitmap& b, const tmenu& e, int32_t y, const Font& f, std::string_view s) {
-  text(b, e.curX + (e.width - textWidth(f, s)) / 2, y, f, s);
+  drawText(b, e.curX + (e.width - textWidth(f, s)) / 2, y, f, s);
 }
 
 void outline(Bitmap& b, int32_t l, int32_t t, int32_t r, int32_t btm, int32_t width, Colour colour) {
@@ -129,7 +116,7 @@ void dungeonFrame(const Game& g, FrameTarget& out, const tmenu& e) {
   const char* pic = n < 5 ? "card_danjon2.jpg" : n < 10 ? "card_danjon2a.jpg"
                     : n < 15 ? "card_danjon2b.jpg" : "card_danjon2c.jpg";
   pictureInBox(out.cg, e, cachedThumbnail(g, out.thumbnails, pic));
-  text(out.cg, e.curX + 23, e.curY + 9, boldFont(9, 0x0099CC), std::to_string(n));
+  drawText(out.cg, e.curX + 23, e.curY + 9, boldFont(9, 0x0099CC), std::to_string(n));
 }
 
 Colour starColour(const titem& c) {
@@ -164,7 +151,7 @@ void handMarks(const Game& g, FrameTarget& out, const tmenu& e) {
   }
   const titem& c = card(g, e.param);
   const Colour star = starColour(c);
-  if (star != 0) text(out.cg, e.curX + 6, e.curY + 7, boldFont(12, star), "★");
+  if (star != 0) drawText(out.cg, e.curX + 6, e.curY + 7, boldFont(12, star), "★");
   if (c.element >= 1 && c.element <= 10) {
     const Bitmap& icon = cachedPicture(g, out.pictures, kElementIcons[c.element]);
     orIcon(out.cg, e.curX + e.width - 16, e.curY + e.height - 16, icon, 10, 10);
@@ -234,8 +221,8 @@ void entryTexts(const Game& g, FrameTarget& out, const tmenu& e) {
     if (!mp.empty() && !tp.empty()) mp += " ";
     const int32_t total = textWidth(mpFont, mp) + textWidth(tpFont, tp);
     const int32_t left = x + (w - total) / 2;
-    if (!mp.empty()) text(cg, left, y + h / 2 + 20, mpFont, mp);
-    if (!tp.empty()) text(cg, left + textWidth(mpFont, mp), y + h / 2 + 20, tpFont, tp);
+    if (!mp.empty()) drawText(cg, left, y + h / 2 + 20, mpFont, mp);
+    if (!tp.empty()) drawText(cg, left + textWidth(mpFont, mp), y + h / 2 + 20, tpFont, tp);
     if (cannotPay(g, cardOf)) c = kGreyedText;
   }
   if (e.screen == smDungeonMenu && e.param > 0)
@@ -248,7 +235,7 @@ void entryTexts(const Game& g, FrameTarget& out, const tmenu& e) {
     const int32_t x0 = x + (w - textWidth(f, e.subText)) / 2;
     while (f.size > kSmallestSize && textWidth(f, e.subText) > 200) --f.size;
     const int32_t ty = y + h / 2 + 20 - (shortRow ? 10 : 0);
-    text(cg, x0, ty, f, e.subText);
+    drawText(cg, x0, ty, f, e.subText);
     if (e.unlock != nullptr)
       draw(cg, x0 - 15, y + h / 2 + 20, cachedPicture(g, out.pictures, "icon_key0.bmp"));
   }
@@ -266,7 +253,7 @@ void entryTexts(const Game& g, FrameTarget& out, const tmenu& e) {
   Font f = boldFont(kCaptionSize, c);
   while (f.size > kSmallestSize && textWidth(f, e.caption) >= w) --f.size;
   const int32_t cw = textWidth(f, e.caption);
-  text(cg, x + (w - cw) / 2, y + (h - textHeight(f)) / 2, f, e.caption);
+  drawText(cg, x + (w - cw) / 2, y + (h - textHeight(f)) / 2, f, e.caption);
   if (e.screen == smDungeonList && e.command != kCommandBack99) gateIcons(g, out, e, x + (w - cw) / 2 + cw);
 }
 

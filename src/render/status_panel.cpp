@@ -47,15 +47,8 @@ constexpr int32_t kCurrencyRight = 796;
 // Experience the level line counts toward.
 int32_t expNeeded(int32_t level) { return satAdd(satMul(level, 5), 10); }
 
-Font panelFont(int32_t size, Colour colour) {
-  Font f;
-  f.size = size;
-  f.colour = colour;
-  return f;
-}
-
 int32_t widthOf(int32_t size, std::string_view text) {
-  return textWidth(panelFont(size, 0), text);
+  return textWidth(boldFont(size, 0), text);
 }
 
 // The colosseum's own look: from entering it through the submenu until leaving it.
@@ -108,7 +101,7 @@ struct Ink {
   // Text with its top-left corner at (x, y); returns its width.
   int32_t text(int32_t x, int32_t y, int32_t size, Colour colour, std::string_view s) {
     c.brush.clear = true;
-    c.font = panelFont(size, colour);
+    c.font = boldFont(size, colour);
     textOut(c, x, y, s);
     return textWidth(c.font, s);
   }

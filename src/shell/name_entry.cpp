@@ -15,15 +15,6 @@ constexpr int kSmallText = 53;
 constexpr Colour kWhite = 0xFFFFFF;
 constexpr Colour kGrey = 0x808080;
 
-Font panelFont(int px, Colour c) {
-  Font f;
-  f.face = FontFace::PGothic;
-  f.bold = true;
-  f.heightPx = px;
-  f.colour = c;
-  return f;
-}
-
 // Placement inside the panel as it was laid out; the controls sit in window coordinates.
 Rect inPanel(int left, int top, int width, int height) {
   return Rect{kNameBoxLeft + left, kNameBoxTop + top, kNameBoxLeft + left + width,
@@ -40,10 +31,10 @@ NameEntryState::NameEntryState() {
   name_l0.x = kNameBoxLeft + 24;
   name_l0.y = kNameBoxTop + 20;
   name_l0.text = "NAME";
-  name_l0.font = panelFont(kBigText, kWhite);
+  name_l0.font = pixelFont(kBigText, kWhite);
 
   name_l.rect = inPanel(252, 20, 533, 85);
-  name_l.font = panelFont(kBigText, kUiWindowText);
+  name_l.font = pixelFont(kBigText, kUiWindowText);
   name_l.edit.maxChars = kNameMaxChars;
   name_l.edit.cp932Only = true;
   name_l.imeAllowed = false;
@@ -51,11 +42,11 @@ NameEntryState::NameEntryState() {
   alphabetNote.x = kNameBoxLeft + 24;
   alphabetNote.y = kNameBoxTop + 124;
   alphabetNote.text = "ALPHABET ONLY";
-  alphabetNote.font = panelFont(kSmallText, kGrey);
+  alphabetNote.font = pixelFont(kSmallText, kGrey);
 
   okButton.rect = inPanel(560, 116, 229, 77);
   okButton.caption = "OK";
-  okButton.font = panelFont(kSmallText, kUiWindowText);
+  okButton.font = pixelFont(kSmallText, kUiWindowText);
 
   for (ControlRef c : {ControlRef(&name_l0), ControlRef(&name_l), ControlRef(&alphabetNote), ControlRef(&okButton)})
     panelAdd(name_box, c);

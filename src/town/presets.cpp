@@ -22,15 +22,6 @@ constexpr Colour kDBookGreen = 0x66CC66;
 constexpr Colour kBattleBookBlue = 0x6666CC;
 constexpr Colour kSilver = 0xC0C0C0;
 
-Font panelFont(int px, Colour c) {
-  Font f;
-  f.face = FontFace::PGothic;
-  f.bold = true;
-  f.heightPx = px;
-  f.colour = c;
-  return f;
-}
-
 // The panel stands at the top left corner of the picture, so its places are window places.
 Rect at(int left, int top, int width, int height) {
   return Rect{left, top, left + width, top + height};
@@ -40,7 +31,7 @@ Button makeButton(Rect r, std::string caption, int px) {
   Button b;
   b.rect = r;
   b.caption = std::move(caption);
-  b.font = panelFont(px, kUiWindowText);
+  b.font = pixelFont(px, kUiWindowText);
   return b;
 }
 
@@ -74,12 +65,12 @@ PresetPanelState::PresetPanelState() {
 
   macro_l0.x = 12;
   macro_l0.y = 8;
-  macro_l0.font = panelFont(kTitleText, kDBookGreen);
+  macro_l0.font = pixelFont(kTitleText, kDBookGreen);
 
   Label2.x = 8;
   Label2.y = 40;
   Label2.text = "※現在のブック状態を、各プリセットに保存・読込することが可能です。";
-  Label2.font = panelFont(kNoteText, kSilver);
+  Label2.font = pixelFont(kNoteText, kSilver);
 
   panelAdd(macro_box, &macro_l0);
   panelAdd(macro_box, &Label2);
@@ -89,7 +80,7 @@ PresetPanelState::PresetPanelState() {
     saveButtons[size_t(i)] = makeButton(at(100, top, 85, 37), "SAVE", kControlText);
     EditBox& name = nameEdits[size_t(i)];
     name.rect = at(187, top, 241, 37);
-    name.font = panelFont(kControlText, kUiWindowText);
+    name.font = pixelFont(kControlText, kUiWindowText);
     name.edit.maxChars = kPresetNameMaxChars;
     name.edit.cp932Only = true;
     panelAdd(macro_box, &loadButtons[size_t(i)]);
@@ -101,7 +92,7 @@ PresetPanelState::PresetPanelState() {
   Label3.x = 224;
   Label3.y = 496;
   Label3.text = "※編集前の状態にまでに戻します";
-  Label3.font = panelFont(kNoteText, kSilver);
+  Label3.font = pixelFont(kNoteText, kSilver);
   Button15 = makeButton(at(280, 516, 145, 37), "ブックReset", kControlText);
   Button16 = makeButton(at(280, 556, 145, 37), "Txt出力", kControlText);
   macro_back_b = makeButton(at(8, 520, 209, 73), "<BACK>", kBackText);
