@@ -29,10 +29,7 @@ struct BookGame {
   test::TestGame t;
   explicit BookGame(uint64_t seed = 7) : t(seed) { build_catalog(g()); }
   Game& g() { return t.g(); }
-  bool played(const std::string& sound) {
-    const auto& s = t.platform.soundsPlayed();
-    return std::any_of(s.begin(), s.end(), [&](const std::string& p) { return p.ends_with(sound); });
-  }
+  bool played(const std::string& sound) const { return t.played(sound); }
   std::map<int32_t, int32_t> contents(const TBook& b) {
     std::map<int32_t, int32_t> m;
     for (int32_t i = 0; i < b.count; ++i) ++m[b.cards[size_t(i)]];

@@ -53,11 +53,7 @@ struct DungeonGame {
     out.swap(g().log.added);
     return out;
   }
-  bool played(const std::string& sound) {
-    for (const std::string& s : t.platform.soundsPlayed())
-      if (s.ends_with(sound)) return true;
-    return false;
-  }
+  bool played(const std::string& sound) const { return t.played(sound); }
 };
 
 // Every expected text is found, in this order, each inside one of the lines.

@@ -36,6 +36,12 @@ TestGame::TestGame(uint64_t seed) {
   game->dataDir = dataDir;
 }
 
+size_t TestGame::timesPlayed(std::string_view sound) const {
+  size_t n = 0;
+  for (const std::string& s : platform.soundsPlayed()) n += s.ends_with(sound) ? 1 : 0;
+  return n;
+}
+
 TestGame::~TestGame() {
   std::error_code ec;
   if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ec);

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "game.h"
 #include "platform/headless_platform.h"
@@ -27,6 +28,9 @@ struct TestGame {
   explicit TestGame(uint64_t seed = 1);
   ~TestGame();
   Game& g() { return *game; }
+  // How often a sound whose path ends with the name was played; whether it was.
+  size_t timesPlayed(std::string_view sound) const;
+  bool played(std::string_view sound) const { return timesPlayed(sound) > 0; }
 };
 
 // Folder of tests/fixtures.

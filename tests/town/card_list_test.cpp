@@ -22,12 +22,6 @@
 namespace vq {
 namespace {
 
-bool played(const test::TestGame& t, std::string_view sound) {
-  for (const std::string& s : t.platform.soundsPlayed())
-    if (s.ends_with(sound)) return true;
-  return false;
-}
-
 struct Fixture : ::testing::Test {
   test::TestGame t;
   Game& g = t.g();
@@ -90,7 +84,7 @@ TEST_F(CardListModel, TwentyFourCardsMakeTwoPages) {
   EXPECT_EQ(card(g, listedIds().front()).list_y, 20);
   EXPECT_EQ(g.list.prevPage, 1);
   EXPECT_EQ(g.list.nextPage, 0);
-  EXPECT_TRUE(played(t, "1.wav"));
+  EXPECT_TRUE(t.played("1.wav"));
 
   // A kept page past the end of a shorter list falls back to its last page.
   for (int32_t id : plainDCards(23)) own(id, 0);
@@ -366,7 +360,7 @@ TEST_F(FinishingEdit, OverTheLimitOrTooManyAbilityCardsRefuses) {
   dispatchCommand(g, kRowBookEditEnd);
   EXPECT_EQ(g.shell.screenMode, smBookEdit);
   EXPECT_TRUE(logContains(g, "　※ブック上限を超えています。"));
-  EXPECT_TRUE(played(t, "no.wav"));
+  EXPECT_TRUE(t.played("no.wav"));
 
   g.my.book_count[kCardFoot] = 50;
   g.catalog.cards[size_t(kCardFoot)].is_ability = 1;

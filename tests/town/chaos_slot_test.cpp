@@ -39,10 +39,6 @@ struct Fixture : ::testing::Test {
     g.my.name = "TESTER";
     switchScreen(g, smTown);
   }
-  size_t soundCount(std::string_view name) const {
-    const auto& s = t.platform.soundsPlayed();
-    return size_t(std::count_if(s.begin(), s.end(), [&](const std::string& x) { return x.ends_with(name); }));
-  }
 };
 
 using ChaosSlot = Fixture;
@@ -53,7 +49,7 @@ TEST_F(ChaosSlot, ElementSpinShowsThirtyNamesThenDrawsOneCard) {
   ASSERT_EQ(g.shell.screenMode, smChaosSlot);
   const int64_t ownedBefore = cardsOwned(g);
   const CardCounts before = g.my.rarity_shift;
-  const size_t clicks = soundCount("2.wav");
+  const size_t clicks = t.timesPlayed("2.wav");
   ASSERT_TRUE(startElementSpin(g, kElementFire));
   EXPECT_EQ(g.my.slot_rights, 0);
   EXPECT_EQ(g.log.lines[2].text, "　スロット権を使用（残 0）");
@@ -66,7 +62,7 @@ TEST_F(ChaosSlot, ElementSpinShowsThirtyNamesThenDrawsOneCard) {
   }
   soundTick(g);
   slotSpinStep(g);
-  EXPECT_EQ(soundCount("2.wav") - clicks, 15u);
+  EXPECT_EQ(t.timesPlayed("2.wav") - clicks, 15u);
   const int32_t id = drawnSince(g, before);
   ASSERT_GE(id, 0);
   EXPECT_EQ(cardsOwned(g), ownedBefore + (id == kCardFinger || id == kCardFoot ? 0 : 1))

@@ -21,12 +21,6 @@
 namespace vq {
 namespace {
 
-bool played(const test::TestGame& t, std::string_view sound) {
-  for (const std::string& s : t.platform.soundsPlayed())
-    if (s.ends_with(sound)) return true;
-  return false;
-}
-
 // The rows of the screen slid into place, as they are a few frames after a switch.
 void settle(Game& g) {
   for (int32_t r = 1; r < kMenuRows; ++r)
@@ -68,7 +62,7 @@ TEST_F(TownCommands, UnlockPurchaseAskedAndPaid) {
   EXPECT_EQ(g.my.progressFlags[kFlagEquipment], 2);
   EXPECT_EQ(g.shell.screenMode, smTown);
   EXPECT_TRUE(logContains(g, "＜装備＞が開放されました！"));
-  EXPECT_TRUE(played(t, "kaihou.wav"));
+  EXPECT_TRUE(t.played("kaihou.wav"));
   EXPECT_EQ(g.menu.menuTable[kRowTownEquipment].subText, "") << "bought: no price any more";
 }
 
@@ -99,7 +93,7 @@ TEST_F(TownCommands, BattleBookIsCheckedFirst) {
   EXPECT_TRUE(logContains(g, "　※バトルブックが上限を超えています。"));
   EXPECT_TRUE(logContains(g, "　　カード編集よりバトルカードを減らして下さい"));
   EXPECT_FALSE(logContains(g, "D.ブック"));
-  EXPECT_TRUE(played(t, "no.wav"));
+  EXPECT_TRUE(t.played("no.wav"));
 }
 
 TEST_F(TownCommands, ShortDBookFilledOnYes) {
@@ -136,7 +130,7 @@ TEST_F(TownCommands, RestUsesOneWaterAndStopsAtZero) {
   EXPECT_EQ(g.my.owned[kCardImmortalWater], 1);
   EXPECT_EQ(g.my.statCounters[kCounterRests], 1);
   EXPECT_TRUE(logContains(g, "　負傷が 12回復した!"));
-  EXPECT_TRUE(played(t, "sleep.wav"));
+  EXPECT_TRUE(t.played("sleep.wav"));
 }
 
 TEST_F(TownCommands, DoubleClickRestsOnce) {

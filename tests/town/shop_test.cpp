@@ -67,11 +67,7 @@ struct ShopGame {
       if (l.text.find(text) != std::string::npos) return l.colour;
     return -1;
   }
-  bool played(const std::string& sound) {
-    for (const std::string& s : t.platform.soundsPlayed())
-      if (s.ends_with(sound)) return true;
-    return false;
-  }
+  bool played(const std::string& sound) const { return t.played(sound); }
 };
 
 ::testing::AssertionResult saysExactly(const std::vector<std::string>& lines,
