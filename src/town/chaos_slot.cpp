@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "arith.h"
 #include "catalog/catalog.h"
 #include "catalog/vocabulary.h"
 #include "character/gains.h"
@@ -126,33 +127,27 @@ void giveDrawnCard(Game& g, int32_t id) {
   build_catalog(g);
 }
 
-void drawElementCard(Game& g) {
+// The end of a spin: the drawn card given, or the spent right given back when no card can
+// come out; then the completion anew and the screen the spin returns to.
+void endSpin(Game& g, int32_t element, int32_t spKind, int32_t& rights, TScreenMode back) {
   playSound(g, "atari.wav");
-  const int32_t id = drawCard(g, g.slot.element, 0);
+  const int32_t id = drawCard(g, element, spKind);
   if (id < 0) {
     setNewestLine(g, "　↓", "");
-    g.my.slot_rights += 1;
+    rights = satAdd(rights, 1);
     addLog(g, "　出せるカードがないため、スロット権を戻しました", "gray");
   } else {
     giveDrawnCard(g, id);
   }
   computeCompletion(g);
-  switchScreen(g, smChaosSlot);
+  switchScreen(g, back);
 }
 
+void drawElementCard(Game& g) { endSpin(g, g.slot.element, 0, g.my.slot_rights, smChaosSlot); }
+
 void drawSpCard(Game& g) {
-  playSound(g, "atari.wav");
   const int32_t kind = g.slot.spKind;
-  const int32_t id = drawCard(g, 0, kind);
-  if (id < 0) {
-    setNewestLine(g, "　↓", "");
-    g.my.*kSpKinds[kind - 1].rights += 1;
-    addLog(g, "　出せるカードがないため、スロット権を戻しました", "gray");
-  } else {
-    giveDrawnCard(g, id);
-  }
-  computeCompletion(g);
-  switchScreen(g, smTown);
+  endSpin(g, 0, kind, g.my.*kSpKinds[kind - 1].rights, smTown);
 }
 
 // One tick of a spin; true when its counter ran out this tick.
