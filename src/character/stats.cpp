@@ -9,6 +9,8 @@
 #include "catalog/catalog.h"
 #include "catalog/id_ranges.h"
 #include "character/books.h"
+#include "character/equipment.h"
+#include "character/medals.h"
 #include "game.h"
 #include "shell/effect_kinds.h"
 #include "shell/effects.h"
@@ -43,12 +45,8 @@ int32_t cardSources(const Game& g, int32_t titem::*f, bool titles, int32_t bookB
       sum += v;
     }
   }
-  for (int32_t m : my.medal_slots) {
-    if (validCardId(m) && m > 0 && cards[size_t(m)].kind == kKindMedal) sum += cards[size_t(m)].*f;
-  }
-  for (int32_t e : my.equip) {
-    if (validCardId(e) && e > 0) sum += cards[size_t(e)].*f;
-  }
+  sum += medalBonus(g, f);
+  sum += equipmentBonus(g, f);
   if (colosseum && g.books.play.colosseumView != 0) {
     for (int32_t i = 0; i < kColoCardsUsed; ++i) {
       const int32_t id = my.colo_cards[size_t(i)];

@@ -9,7 +9,9 @@
 #include "arith.h"
 #include "catalog/catalog.h"
 #include "catalog/vocabulary.h"
+#include "character/equipment.h"
 #include "character/marks.h"
+#include "character/medals.h"
 #include "character/stats.h"
 #include "game.h"
 #include "platform/canvas.h"
@@ -129,7 +131,7 @@ NameColour nameColour(const Game& g, int32_t id, TScreenMode screen) {
     }
     case smGodMedals:
       col = medal_count(g, id) > 0 ? 0xFFFF66 : 0xEEEEEE;
-      if (medal_count(g, id) >= my.owned[size_t(id)] || medal_count(g, id) >= c.rarity) d = -70;
+      if (medalCheck(g, id) != MedalCheck::Ok) d = -70;
       col = shiftColour(col, d - 50);
       break;
     case smEquipment: {
@@ -299,29 +301,79 @@ void drawRow(const Game& g, FrameTarget& out, int32_t id) {
   }
 }
 
-// The seven worn pieces beside the equipment list.
+// The seven worn pieces beside the equipment list, head to knees.
 void equipmentPanel(const Game& g, FrameTarget& out) {
   Bitmap& cg = out.cg;
   text(cg, 2, 105, boldFont(9, 0xAACCAA, FontFace::Gothic), "装備状態");
-  struct Line {
-    const char* label;
-    int32_t slot;
-    Colour colour;
-  };
-  static constexpr Line kLines[7] = {
-      {"　頭：", kSlotHead, 0x9999CC},     {"　首：", kSlotNeck, 0x99CCCC},
-      {"　肩：", kSlotShoulders, 0x99CC99}, {"篭手：", kSlotGauntlets, 0xCCCC99},
-      {"　指：", kSlotFinger, 0xDDAA66},   {"　腰：", kSlotWaist, 0xCC9999},
-      {"　膝：", kSlotKnees, 0xCC99CC},
-  };
-  for (int32_t k = 0; k < 7; ++k) {
+  static constexpr int32_t kPanelOrder[kEquipSlots] = {kSlotHead, kSlotNeck, kSlotShoulders, kSlotGauntlets,
+                                                       kSlotFinger, kSlotWaist, kSlotKnees};
+  for (int32_t k = 0; k < kEquipSlots; ++k) {
+    const int32_t entry = equipEntryOf(kPanelOrder[k]);
+    const EquipSlot& slot = equipSlots()[size_t(entry)];
     const int32_t y = 123 + 15 * k;
-    const Font f = boldFont(11, kLines[k].colour, FontFace::Gothic);
-    text(cg, 7, y, f, kLines[k].label);
-    for (int32_t worn : g.my.equip) {
-      if (worn <= 0 || card(g, worn).action != kLines[k].slot) continue;
-      text(cg, 57, y, f, card(g, worn).name);
-      text(cg, 187, y, boldFont(11, 0x8888CC, FontFace::Gothic), card(g, worn).desc);
+    const Font f = boldFont(11, slot.colour, FontFace::Gothic);
+    text(cg, 7, y, f, slot.panelLabel);
+    const int32_t worn = g.my.equip[size_t(entry)];
+    if (worn <= 0 || !validCardId(worn)) continue;
+    text(cg, 57, y, f, card(g, worn).name);
+    text(cg, 187, y, boldFont(11, 0x8888CC, FontFace::Gothic), card(g, worn).desc);
+  }
+}
+
+// The god-medal panel: the AP in use against the maximum, then one line per frame.
+constexpr int32_t kFrameLinesTop = 123;
+constexpr int32_t kFrameLineStep = 15;
+constexpr int32_t kFramePanelRight = 380;
+
+int32_t framePanelLines(const Game& g) { return std::clamp(max_medal_frames(g), 0, kMedalFrameCount); }
+
+// The filled frame whose line is under the mouse, -1 when none.
+int32_t hoveredFrame(const Game& g) {
+  const int32_t mx = g.input.mouseX, my = g.input.mouseY;
+  if (mx < 0 || mx > kFramePanelRight || my < kFrameLinesTop) return -1;
+  const int32_t k = (my - kFrameLinesTop) / kFrameLineStep;
+  if (k >= framePanelLines(g) || g.my.medal_slots[size_t(k)] <= 0) return -1;
+  return k;
+}
+
+// A click, left or right, on a filled frame's line takes that medal out.
+void stepMedalPanel(Game& g) {
+  if (g.input.clickState == kClickNone) return;
+  const int32_t k = hoveredFrame(g);
+  if (k < 0) return;
+  g.input.clickState = kClickNone;
+  unsetMedalFrame(g, k);
+}
+
+void medalPanel(const Game& g, FrameTarget& out) {
+  Bitmap& cg = out.cg;
+  const int32_t used = ap_used(g);
+  const int32_t most = std::max(max_ap(g), 1);
+  text(cg, 2, 105, boldFont(9, 0xAACCAA), "使用AP " + std::to_string(used) + " / " + std::to_string(max_ap(g)));
+  {
+    Canvas bar(cg);
+    bar.brush.colour = 0x007700;
+    frameRect(bar, Rect{151, 108, 301, 112});
+    const int32_t len = std::clamp(mulDiv(used, 150, most), 0, 150);
+    bar.brush.colour = 0xAAEEAA;
+    if (len > 0) fillRect(bar, Rect{150, 107, 150 + len, 111});
+  }
+  const int32_t hovered = hoveredFrame(g);
+  for (int32_t k = 0; k < framePanelLines(g); ++k) {
+    const int32_t y = kFrameLinesTop + kFrameLineStep * k;
+    text(cg, 7, y, boldFont(10, 0x999999), "枠" + std::to_string(k + 1));
+    const int32_t id = g.my.medal_slots[size_t(k)];
+    if (id <= 0 || !validCardId(id)) continue;
+    const titem& c = card(g, id);
+    text(cg, 47, y, boldFont(10, 0xCCCC88), c.name);
+    text(cg, 197, y, boldFont(10, 0x88CC88), std::to_string(c.ap_cost));
+    text(cg, 237, y, boldFont(10, 0x8888CC), c.desc);
+    if (k == hovered) {
+      Canvas outline(cg);
+      outline.pen.colour = 0xCC9999;
+      outline.pen.width = 2;
+      outline.brush.clear = true;
+      rectangle(outline, Rect{2, y, kFramePanelRight, y + kFrameLineStep});
     }
   }
 }
@@ -366,6 +418,7 @@ void stepCardList(Game& g) {
   g.list.hoveredCard = -1;
   for (int32_t id = 0; id < kCardCount; ++id)
     if (g.catalog.cards[size_t(id)].listed == 1) stepRow(g, id);
+  if (g.shell.screenMode == smGodMedals) stepMedalPanel(g);
   stepPageButtons(g);
   refreshCardPreview(g);
 }
@@ -376,6 +429,7 @@ void drawCardList(const Game& g, FrameTarget& out) {
     if (g.catalog.cards[size_t(id)].listed == 1) drawRow(g, out, id);
   drawListCardDetail(g, out);
   if (g.shell.screenMode == smEquipment) equipmentPanel(g, out);
+  if (g.shell.screenMode == smGodMedals) medalPanel(g, out);
   drawPageButtons(g, out);
 }
 

@@ -4,6 +4,8 @@
 
 #include "catalog/catalog.h"
 #include "catalog/id_ranges.h"
+#include "character/equipment.h"
+#include "character/medals.h"
 #include "character/progress_flags.h"
 #include "game.h"
 #include "save/save_format.h"
@@ -90,6 +92,11 @@ void repairLoadedRecord(Game& g) {
   // Every number back in its range (save_ranges.cpp), the injury limit of files from before
   // it existed and card ids that name no card included.
   for (const std::string& line : clampToSaveRanges(g.my)) diagLog(g, "my.dat " + line);
+  // What a frame or a slot may hold depends on the cards' kinds and slots, so the catalog is
+  // built before the frames and slots are looked at.
+  build_catalog(g);
+  for (const std::string& line : cleanMedalFrames(g)) diagLog(g, "my.dat " + line);
+  for (const std::string& line : cleanWornPieces(g)) diagLog(g, "my.dat " + line);
 }
 
 }  // namespace vq

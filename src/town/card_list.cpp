@@ -7,6 +7,8 @@
 
 #include "arith.h"
 #include "catalog/catalog.h"
+#include "character/equipment.h"
+#include "character/medals.h"
 #include "game.h"
 #include "menu/menu.h"
 #include "menu/rows.h"
@@ -190,6 +192,16 @@ void cardListClick(Game& g) {
       if (right) return;
       in.clickState = kClickNone;
       shopClick(g, id);
+      return;
+    case smGodMedals:
+      in.clickState = kClickNone;
+      medalClick(g, id, right);
+      return;
+    case smEquipment:
+      // A right click on a piece does nothing.
+      if (right) return;
+      in.clickState = kClickNone;
+      wearClick(g, id);
       return;
     default: return;
   }

@@ -10,6 +10,7 @@
 #include "catalog/catalog.h"
 #include "character/books.h"
 #include "character/gains.h"
+#include "character/medals.h"
 #include "character/stats.h"
 #include "character/wallet.h"
 #include "dungeon/track.h"
@@ -22,9 +23,6 @@
 namespace vq {
 
 namespace {
-
-// The sub-ranges of the catalog whose items raise the frames and the AP.
-constexpr int32_t kItemIdsFirst = 3000;
 
 // Effect codes of the consumables (`power` of an item with action 3).
 enum Consumable : int32_t {
@@ -162,31 +160,9 @@ void itemActs(Game& g, int32_t id) {
 
 }  // namespace
 
-int32_t shopMedalFrames(const Game& g) {
-  int32_t n = g.my.base_medal_frames;
-  for (int32_t id = kItemIdsFirst; id < kCardCount; ++id) {
-    const titem& c = card(g, id);
-    if ((c.kind == kKindItem || c.kind == kKindGrowth) && c.action == kItemMedalFrame &&
-        g.my.owned[size_t(id)] > 0)
-      n = satAdd(n, 1);
-  }
-  return n;
-}
-
-int32_t shopMaxAp(const Game& g) {
-  int32_t n = g.my.base_ap;
-  for (int32_t id = kItemIdsFirst; id < kCardCount; ++id) {
-    const titem& c = card(g, id);
-    const bool source = c.kind == kKindItem || c.kind == kKindGrowth || c.kind == kKindTitle;
-    if (source && c.ap_cost > 0 && g.my.owned[size_t(id)] > 0)
-      n = satAdd(n, satMul(c.ap_cost, g.my.owned[size_t(id)]));
-  }
-  return n;
-}
-
 void sayMedalFrame(Game& g, int32_t id) {
   playSound(g, "abi.wav");
-  const std::string frames = std::to_string(shopMedalFrames(g));
+  const std::string frames = std::to_string(max_medal_frames(g));
   // A frame item adds its frame once; a further copy (a rarity shift allows one) adds none,
   // and saying "+1" then would be a lie.
   if (g.my.owned[size_t(id)] > 1) {
@@ -200,7 +176,7 @@ void sayMaxAp(Game& g, int32_t id) {
   playSound(g, "abi.wav");
   addLog(g,
          "使用可能な最大APが+" + std::to_string(card(g, id).ap_cost) + "された! → 最大AP " +
-             std::to_string(shopMaxAp(g)),
+             std::to_string(max_ap(g)),
          "pink");
 }
 

@@ -16,10 +16,6 @@ void synthesiseCard(Game& g, int32_t id);
 // Screen 23: ARK and money raise the card's upgrade level by one.
 void upgradeCard(Game& g, int32_t id);
 
-// The god-medal frames and the maximum AP as the items raise them. A frame item counts once
-// whatever its owned count; an AP item counts with every copy.
-int32_t shopMedalFrames(const Game& g);
-int32_t shopMaxAp(const Game& g);
 // The lines of a frame item and an AP item that were just gained.
 void sayMedalFrame(Game& g, int32_t id);
 void sayMaxAp(Game& g, int32_t id);
