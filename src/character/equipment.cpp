@@ -59,10 +59,12 @@ std::vector<std::string> cleanWornPieces(Game& g) {
   for (int32_t e = 0; e < kEquipSlots; ++e) {
     int32_t& id = g.my.equip[size_t(e)];
     if (id == 0) continue;
-    if (validCardId(id) && card(g, id).kind == kKindEquipment && card(g, id).action == slots[size_t(e)].slot)
+    if (validCardId(id) && card(g, id).kind == kKindEquipment &&
+        card(g, id).action == slots[size_t(e)].slot)
       continue;
     lines.push_back("equipment entry " + std::to_string(e) + " held card " + std::to_string(id) +
-                    ", not a piece of slot " + std::to_string(slots[size_t(e)].slot) + ": taken off");
+                    ", not a piece of slot " + std::to_string(slots[size_t(e)].slot) +
+                    ": taken off");
     id = 0;
   }
   return lines;

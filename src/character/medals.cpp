@@ -21,7 +21,9 @@ bool isMedal(const Game& g, int32_t id) {
 }
 
 // Frames beyond the 100 entries of the record can be earned but never filled.
-int32_t usableFrames(const Game& g) { return std::clamp(max_medal_frames(g), 0, kMedalFrameCount); }
+int32_t usableFrames(const Game& g) {
+  return std::clamp(max_medal_frames(g), 0, kMedalFrameCount);
+}
 
 void sayRemoved(Game& g, int32_t index, int32_t id) {
   addLog(g, "枠" + std::to_string(index + 1) + "から、【" + card(g, id).name + "】を解除", "gray");
@@ -121,18 +123,25 @@ void medalClick(Game& g, int32_t id, bool right) {
       addLog(g, "使用中の合計APが、最大APを超えるため、これ以上セットできません", "gray");
       return;
     case MedalCheck::Owned:
-      addLog(g, "この神メダルは " + std::to_string(g.my.owned[size_t(id)]) +
-                    "個しか持っていないので、これ以上セットできません", "gray");
+      addLog(g,
+             "この神メダルは " + std::to_string(g.my.owned[size_t(id)]) +
+                 "個しか持っていないので、これ以上セットできません",
+             "gray");
       return;
     case MedalCheck::Rarity:
-      addLog(g, "この神メダルは、最大 " + std::to_string(card(g, id).rarity) + "個までしかセットできません",
+      addLog(g,
+             "この神メダルは、最大 " + std::to_string(card(g, id).rarity) +
+                 "個までしかセットできません",
              "gray");
       return;
     case MedalCheck::Frames:
-      addLog(g, "現在神メダルは、最大 " + std::to_string(max_medal_frames(g)) + "枠までしかセットできません",
+      addLog(g,
+             "現在神メダルは、最大 " + std::to_string(max_medal_frames(g)) +
+                 "枠までしかセットできません",
              "gray");
       return;
-    case MedalCheck::Ok: break;
+    case MedalCheck::Ok:
+      break;
   }
   set_medal(g, id);
   playSound(g, "box.wav");

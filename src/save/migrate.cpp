@@ -92,11 +92,13 @@ void repairLoadedRecord(Game& g) {
   // Every number back in its range (save_ranges.cpp), the injury limit of files from before
   // it existed and card ids that name no card included.
   for (const std::string& line : clampToSaveRanges(g.my)) diagLog(g, "my.dat " + line);
-  // What a frame or a slot may hold depends on the cards' kinds and slots, so the catalog is
-  // built before the frames and slots are looked at.
-  build_catalog(g);
-  for (const std::string& line : cleanMedalFrames(g)) diagLog(g, "my.dat " + line);
-  for (const std::string& line : cleanWornPieces(g)) diagLog(g, "my.dat " + line);
+  // Which ids are god medals and which slot a piece fits come from the catalog, which the
+  // game builds before it loads (kinds and slots do not depend on the record). Without one
+  // there is nothing to judge the frames by, and they stay as read.
+  if (g.catalog.builds > 0) {
+    for (const std::string& line : cleanMedalFrames(g)) diagLog(g, "my.dat " + line);
+    for (const std::string& line : cleanWornPieces(g)) diagLog(g, "my.dat " + line);
+  }
 }
 
 }  // namespace vq

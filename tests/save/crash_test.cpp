@@ -55,10 +55,7 @@ Clock::duration saveInChild(Game& g, const tmy& record, Clock::duration delay) {
 TEST(SaveCrash, AKilledSaveLeavesTheOldOrTheNewFile) {
   test::TestGame t;
   std::unique_ptr<tmy> records[2] = {test::randomRecord(21), test::randomRecord(22)};
-  for (auto& r : records) {  // records that load back as they are
-    r->save_version = kSaveVersion;
-    clampToSaveRanges(*r);
-  }
+  for (auto& r : records) test::makeLoadable(*r);
   const std::string bytes[2] = {encodeSave(*records[0]), encodeSave(*records[1])};
   ASSERT_NE(bytes[0], bytes[1]);
   t.g().my = *records[0];

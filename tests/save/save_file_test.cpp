@@ -29,8 +29,7 @@ using test::writeText;
 // A record that loads back as it is: current version, every number in its range.
 std::unique_ptr<tmy> loadableRecord(uint32_t seed) {
   auto my = test::randomRecord(seed);
-  my->save_version = kSaveVersion;
-  clampToSaveRanges(*my);
+  test::makeLoadable(*my);
   return my;
 }
 

@@ -1,9 +1,11 @@
 #include "save_fixtures.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "save/save_layout.h"
+#include "save/save_ranges.h"
 #include "text/cp932.h"
 
 namespace vq::test {
@@ -86,6 +88,18 @@ std::string readText(const std::string& path) {
 void writeText(const std::string& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+void makeLoadable(tmy& my) {
+  my.save_version = kSaveVersion;
+  clampToSaveRanges(my);
+  my.base_medal_frames = std::max(my.base_medal_frames, 2);
+  my.medal_slots.fill(0);
+  my.medal_slots[0] = 3000;  // ににぎ
+  my.medal_slots[1] = 3001;  // ににぎⅡ
+  my.equip.fill(0);
+  my.equip[size_t(kEquipHead)] = 5000;    // 紙の兜
+  my.equip[size_t(kEquipFinger)] = 5110;  // 貝の指輪
 }
 
 }  // namespace vq::test

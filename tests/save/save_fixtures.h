@@ -16,6 +16,11 @@ namespace vq::test {
 // every size and sign, card ids in range, texts in ASCII, Japanese and half-width katakana.
 std::unique_ptr<tmy> randomRecord(uint32_t seed);
 
+// Makes a random record one that loads back as it is: the current version, every number in
+// its range, and god medals and worn pieces the catalog agrees with (loading empties frames
+// and slots that hold anything else).
+void makeLoadable(tmy& my);
+
 // The lines of a save as UTF-8 strings (for looking at one line) and back.
 std::vector<std::string> saveLines(std::string_view bytes);
 std::string joinLines(const std::vector<std::string>& lines);
