@@ -6,7 +6,6 @@
 #include "catalog/id_ranges.h"
 #include "catalog/title_table.h"
 #include "game.h"
-#include "shell/diag.h"
 
 namespace vq {
 
@@ -92,16 +91,6 @@ void build_titles(Game& g) {
       c.kind = kKindTitle;
       c.rarity = 1;
     }
-  }
-}
-
-void cleanOwnedTitles(Game& g) {
-  for (const TitleRow& t : titleTable().titles) {
-    int32_t& n = g.my.owned[size_t(t.id)];
-    if (n <= 1) continue;
-    diagLog(g, "save: title " + std::to_string(t.id) + " " + t.name + " was owned " +
-                   std::to_string(n) + " times; kept once");
-    n = 1;
   }
 }
 

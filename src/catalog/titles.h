@@ -23,8 +23,4 @@ std::array<int32_t, 11> collectionRates(const Game& g);
 // The value a title watches; `rates` as collectionRates gives them.
 int32_t titleCounterValue(const Game& g, const TitleRow& t, const std::array<int32_t, 11>& rates);
 
-// A title is owned once or not at all. A save that says otherwise (edited, or written by a
-// faulty build) is mended after loading, with a line in the diagnostic log for each title.
-void cleanOwnedTitles(Game& g);
-
 }  // namespace vq

@@ -18,7 +18,6 @@
 
 #include "game.h"
 #include "platform/fs.h"
-#include "catalog/titles.h"
 #include "save/migrate.h"
 #include "save/save_format.h"
 #include "shell/diag.h"
@@ -117,7 +116,6 @@ bool loadFrom(Game& g, const std::string& text, SaveReadResult* result) {
   if (result->ok()) migrateSave(g);
   // Also when the player goes on with half a file: zeros past its end must still play.
   repairLoadedRecord(g);
-  cleanOwnedTitles(g);
   return result->ok();
 }
 

@@ -2,8 +2,10 @@
 // makes of it, and the award check.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "catalog/catalog.h"
 #include "catalog/title_awards.h"
@@ -11,6 +13,7 @@
 #include "catalog/titles.h"
 #include "game.h"
 #include "save/save_file.h"
+#include "save/save_ranges.h"
 #include "shell/log.h"
 #include "support/support.h"
 
@@ -401,6 +404,12 @@ TEST(TitleAwards, ATitleOwnedTwiceIsMendedAtLoad) {
   EXPECT_EQ(g.my.owned[5500], 1);
   EXPECT_EQ(g.my.owned[5681], 1);
   EXPECT_EQ(g.my.owned[1000], 4);
+  // The load's diagnostic line for it.
+  auto my = std::make_unique<tmy>();
+  my->owned[6596] = 2;
+  const std::vector<std::string> lines = clampToSaveRanges(*my);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], "field owned (titles): 1 value outside 0 … 1, clamped");
 }
 
 }  // namespace vq
