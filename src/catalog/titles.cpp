@@ -68,6 +68,9 @@ void build_titles(Game& g) {
   auto& cards = g.catalog.cards;
   for (const TitleRow& t : titleTable().titles) {
     titem& c = cards[size_t(t.id)];
+    // A card table that fills a title's id (a test's fixture) keeps it: the builder blanks
+    // every title the table does not fill before it runs this.
+    if (!c.name.empty()) continue;
     c.name = t.name;
     for (const FieldSet& b : t.bonus) c.*b.field = b.value;
     if (t.counter == TitleCounter::None) {

@@ -221,11 +221,11 @@ TEST(TitleTable, EveryFamilyAsListed) {
     int32_t& source = sourceOf(g.my, f.source, f.index);
     const int32_t was = source;
     source = 7777;
-    build_titles(g);
+    build_catalog(g);
     EXPECT_EQ(card(g, f.first).value2, 7777);
     EXPECT_EQ(card(g, f.last).value2, 7777);
     source = was;
-    build_titles(g);
+    build_catalog(g);
     EXPECT_EQ(card(g, f.first).value2, was);
   }
 }
@@ -269,7 +269,7 @@ TEST(TitleTable, CollectionTitlesCollectiblesAndGaps) {
   EXPECT_EQ(book.power, 1);
   EXPECT_EQ(book.value2, 0);
   g.my.owned[5681] = 1;
-  build_titles(g);
+  build_catalog(g);
   EXPECT_TRUE(card(g, 5681).desc.find("ヨルム") != std::string::npos) << card(g, 5681).desc;
   // The emblems tell their story after the condition.
   EXPECT_TRUE(card(g, 6513).desc.starts_with("逃亡成功 1000回 / 宇宙9ｴﾑﾌﾞﾚﾑの1つ、Em.3。")) << card(g, 6513).desc;
