@@ -171,6 +171,11 @@ void parseLine(TitleTable& table, std::vector<char>& taken, std::string_view lin
     row.counterIndex = index;
     row.bonus = std::move(bonus[k]);
     row.story = std::string(f[6]);
+    if (!collectible) {
+      row.desc = row.condition;
+      row.desc.replace(row.desc.find("{n}"), 3, std::to_string(row.threshold));
+      if (!row.story.empty()) row.desc += " / " + row.story;
+    }
     table.titles.push_back(std::move(row));
   }
   table.families.push_back({first, last});

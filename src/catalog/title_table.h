@@ -35,6 +35,7 @@ struct TitleRow {
   int32_t threshold = 0;
   std::vector<FieldSet> bonus;
   std::string story;
+  std::string desc;  // what the card says: the condition with its threshold, then the story
 };
 
 struct TitleFamily {

@@ -19,13 +19,6 @@ int32_t leagueWins(const Game& g, int32_t level) {
   return 0;
 }
 
-std::string conditionText(const TitleRow& t) {
-  std::string s = t.condition;
-  const size_t at = s.find("{n}");
-  if (at != std::string::npos) s.replace(at, 3, std::to_string(t.threshold));
-  return s;
-}
-
 }  // namespace
 
 std::array<int32_t, 11> collectionRates(const Game& g) {
@@ -84,8 +77,7 @@ void build_titles(Game& g) {
     }
     c.power = t.threshold;
     c.value2 = titleCounterValue(g, t, rates);
-    c.desc = conditionText(t);
-    if (!t.story.empty()) c.desc += " / " + t.story;
+    c.desc = t.desc;
   }
   for (const IdRange& r : kTitleBlocks) {
     for (int32_t id = r.first; id <= r.last; ++id) {

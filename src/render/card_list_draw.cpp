@@ -279,6 +279,7 @@ void drawRow(const Game& g, FrameTarget& out, int32_t id) {
   }
   if (screen == smEquipment) text(cg, 650, y + 6, boldFont(8, shiftColour(0x7777CC, nc.d)), c.desc);
   if (screen == smTitles) {
+    // Right-aligned: what the title gives, the ability text the finishing pass put after "→".
     std::string_view desc = c.desc;
     const size_t arrow = desc.find("→");
     if (arrow != std::string_view::npos) {
