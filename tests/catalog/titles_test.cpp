@@ -15,6 +15,7 @@
 #include "save/save_file.h"
 #include "save/save_ranges.h"
 #include "shell/log.h"
+#include "story/tips.h"
 #include "support/support.h"
 
 namespace vq {
@@ -389,6 +390,19 @@ TEST(TitleAwards, CollectionRateCountsAtTheNextCheck) {
   ASSERT_TRUE(checkTitleAwards(g));
   EXPECT_EQ(g.my.owned[5586], 1);
   EXPECT_TRUE(logContains(g, " 称号 <火の戦士> 獲得!"));
+}
+
+// Back in the town after a trip, a title earned on the way takes the tip's place.
+TEST(TitleAwards, ATripsReturnAwardsInPlaceOfATip) {
+  test::TestGame t;
+  Game& g = t.g();
+  build_catalog(g);
+  clearLog(g);
+  g.my.statCounters[119] = 1000;
+  returnWithTip(g);
+  EXPECT_EQ(g.my.owned[5500], 1);
+  EXPECT_TRUE(logContains(g, " 称号 <タンホイザーの旅> 獲得!"));
+  EXPECT_FALSE(logContains(g, "【Tips】"));
 }
 
 TEST(TitleAwards, ATitleOwnedTwiceIsMendedAtLoad) {
