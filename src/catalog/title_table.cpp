@@ -51,7 +51,8 @@ bool parseCounter(std::string_view s, TitleCounter& kind, int32_t& index) {
     int32_t lo, hi;  // the index's range; lo > hi: no index
   };
   static constexpr Word kWords[] = {
-      {"none", TitleCounter::None, 1, 0},      {"level", TitleCounter::Level, 1, 0},
+      {"none", TitleCounter::None, 1, 0},
+      {"level", TitleCounter::Level, 1, 0},
       {"dim_level", TitleCounter::DimLevel, 1, 0},
       {"stat", TitleCounter::Stat, 0, kStatCounterCount - 1},
       {"league", TitleCounter::League, 1, 200},
@@ -157,7 +158,8 @@ void parseLine(TitleTable& table, std::vector<char>& taken, std::string_view lin
     row.id = first + int32_t(k);
     row.name = std::string(trim(names[k]));
     if (!inTitleBlocks(row.id) || taken[size_t(row.id)]) {
-      table.errors.push_back(where + "id " + std::to_string(row.id) + " outside the title blocks or twice");
+      table.errors.push_back(where + "id " + std::to_string(row.id) +
+                             " outside the title blocks or twice");
       return;
     }
     if (row.name.empty() || !showable(row.name) || !number(thresholds[k], row.threshold) ||

@@ -23,7 +23,17 @@
 namespace vq {
 
 enum class TitleCounter : int8_t {
-  None, Stat, League, Level, DimLevel, Clear, Depth1, Depth2, Depth3, OrbWins, Rate
+  None,
+  Stat,
+  League,
+  Level,
+  DimLevel,
+  Clear,
+  Depth1,
+  Depth2,
+  Depth3,
+  OrbWins,
+  Rate
 };
 
 struct TitleRow {
@@ -44,7 +54,7 @@ struct TitleFamily {
 };
 
 struct TitleTable {
-  std::vector<TitleRow> titles;      // ascending id
+  std::vector<TitleRow> titles;       // ascending id
   std::vector<TitleFamily> families;  // as the table lists them, ascending first id
   std::vector<std::string> errors;    // what could not be read, one line each
   const TitleRow* find(int32_t id) const;

@@ -41,17 +41,28 @@ int32_t titleCounterValue(const Game& g, const TitleRow& t, const std::array<int
   const tmy& my = g.my;
   const size_t i = size_t(t.counterIndex);
   switch (t.counter) {
-    case TitleCounter::None: return 0;
-    case TitleCounter::Stat: return my.statCounters[i];
-    case TitleCounter::League: return leagueWins(g, t.counterIndex);
-    case TitleCounter::Level: return my.level;
-    case TitleCounter::DimLevel: return my.dim_level;
-    case TitleCounter::Clear: return my.clearCount[i];
-    case TitleCounter::Depth1: return my.clears_depth1[i];
-    case TitleCounter::Depth2: return my.clears_depth2[i];
-    case TitleCounter::Depth3: return my.clears_depth3[i];
-    case TitleCounter::OrbWins: return my.orb_wins[i];
-    case TitleCounter::Rate: return rates[i];
+    case TitleCounter::None:
+      return 0;
+    case TitleCounter::Stat:
+      return my.statCounters[i];
+    case TitleCounter::League:
+      return leagueWins(g, t.counterIndex);
+    case TitleCounter::Level:
+      return my.level;
+    case TitleCounter::DimLevel:
+      return my.dim_level;
+    case TitleCounter::Clear:
+      return my.clearCount[i];
+    case TitleCounter::Depth1:
+      return my.clears_depth1[i];
+    case TitleCounter::Depth2:
+      return my.clears_depth2[i];
+    case TitleCounter::Depth3:
+      return my.clears_depth3[i];
+    case TitleCounter::OrbWins:
+      return my.orb_wins[i];
+    case TitleCounter::Rate:
+      return rates[i];
   }
   return 0;
 }
