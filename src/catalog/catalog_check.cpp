@@ -4,6 +4,7 @@
 #include "catalog/action_codes.h"
 #include "catalog/card_table.h"
 #include "catalog/catalog.h"
+#include "catalog/title_table.h"
 #include "game.h"
 #include "shell/asset_list.h"
 #include "text/cp932.h"
@@ -99,6 +100,8 @@ void checkLevels(const CardRow& row, std::vector<std::string>& out) {
 std::vector<std::string> checkCatalog(const Game& g) {
   const CardTable& table = cardTable();
   std::vector<std::string> out = table.errors;
+  const std::vector<std::string>& titleErrors = titleTable().errors;
+  out.insert(out.end(), titleErrors.begin(), titleErrors.end());
   for (const CardRow& row : table.rows) checkLevels(row, out);
   for (int32_t id = 1; id < kCardCount; ++id) {
     if (!card(g, id).name.empty()) checkCard(g, id, out);

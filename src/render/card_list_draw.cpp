@@ -281,6 +281,7 @@ void drawRow(const Game& g, FrameTarget& out, int32_t id) {
   }
   if (screen == smEquipment) text(cg, 650, y + 6, boldFont(8, shiftColour(0x7777CC, nc.d)), c.desc);
   if (screen == smTitles) {
+    // Right-aligned: what the title gives, the ability text the finishing pass put after "→".
     std::string_view desc = c.desc;
     const size_t arrow = desc.find("→");
     if (arrow != std::string_view::npos) {
@@ -290,12 +291,13 @@ void drawRow(const Game& g, FrameTarget& out, int32_t id) {
       rightAligned(cg, 800, y + 6, boldFont(8, my.owned[size_t(id)] > 0 ? 0x6666BB : 0x555566), desc);
     }
     if (my.owned[size_t(id)] == 0) {
-      const int32_t target = std::max(c.power, 1);
-      const int32_t len = int32_t(double(c.value2) / double(target) * 350.0);
+      // A counter can run far past its threshold, or sit at INT32_MAX: the bar stops full.
+      const int64_t target = std::max(c.power, 1);
+      const int32_t len = int32_t(std::clamp<int64_t>(int64_t(c.value2) * 350 / target, 0, 350));
       if (len > 0) {
         Canvas bar(cg);
         bar.brush.colour = shiftColour(0x005500, len / 3);
-        fillRect(bar, Rect{x + 1, y + 17, x + std::min(len, 350) + 1, y + 20});
+        fillRect(bar, Rect{x + 1, y + 17, x + len + 1, y + 19});
       }
     }
   }

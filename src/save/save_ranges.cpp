@@ -2,6 +2,8 @@
 
 #include <type_traits>
 
+#include "catalog/id_ranges.h"
+
 namespace vq {
 
 namespace {
@@ -17,6 +19,12 @@ std::span<int32_t> whole(tmy& my, int32_t) {
     return {&f, 1};
   else
     return {f.data(), f.size()};
+}
+
+// The owned counts of one title block.
+std::span<int32_t> ownedTitles(tmy& my, int32_t part) {
+  const IdRange& r = kTitleBlocks[part];
+  return {my.owned.data() + r.first, size_t(r.last - r.first + 1)};
 }
 
 std::span<int32_t> bookPreset(tmy& my, int32_t p) {
@@ -80,6 +88,8 @@ const SaveFieldRange kRanges[] = {
     {"statCounters", 0, kTop, kNearest, whole<&tmy::statCounters>},
     // Per card id.
     {"owned", 0, kSaveCopiesTop, kNearest, whole<&tmy::owned>},
+    // A title is earned once: a second copy would count its bonus twice.
+    {"owned (titles)", 0, 1, kNearest, ownedTitles, int32_t(std::size(kTitleBlocks))},
     {"seen", 0, 2, kNearest, whole<&tmy::seen>},
     {"book_count", 0, kSaveCopiesTop, kNearest, whole<&tmy::book_count>},
     {"bookPresets", 0, kSaveCopiesTop, kNearest, bookPreset, kBookPresetCount},

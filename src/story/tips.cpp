@@ -5,6 +5,7 @@
 #include <string>
 
 #include "catalog/catalog.h"
+#include "catalog/title_awards.h"
 #include "character/books.h"
 #include "character/gains.h"
 #include "dungeon/run.h"
@@ -96,7 +97,8 @@ void returnWithTip(Game& g) {
     gain_one(g, kWaterOfLife);
     return;
   }
-  // The title awards have their say here once titles are awarded.
+  // A title earned on the trip is news enough: it takes the tip's place.
+  checkTitleAwards(g);
   if (logHolds(g, [](int32_t c) { return c == kAwardColour; })) return;
   addLog(g, tipText(g, Random(g, int32_t(std::size(kTips)))));
 }

@@ -11,6 +11,7 @@
 //   card アイス 20 12    owns 20 copies of the card, 12 of them in its book (the last number
 //                        may be left out: none in the book)
 //   clear 2 1            dungeon 2 cleared once
+//   counter 119 5000     statistic counter 119 (character/stat_counters.h) at 5000
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -86,6 +87,12 @@ int main(int argc, char** argv) {
       if (dungeon < 1 || dungeon >= int32_t(g.my.clearCount.size()))
         return fail(where + "no dungeon " + std::to_string(dungeon));
       g.my.clearCount[size_t(dungeon)] = times;
+    } else if (key == "counter") {
+      int32_t n = -1, value = 0;
+      words >> n >> value;
+      if (n < 0 || n >= int32_t(g.my.statCounters.size()))
+        return fail(where + "no statistic counter " + std::to_string(n));
+      g.my.statCounters[size_t(n)] = value;
     } else if (key == "flag") {
       int32_t n = -1, value = 0;
       words >> n >> value;
