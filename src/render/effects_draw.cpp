@@ -313,15 +313,22 @@ void drawCardReveal(Painter& p, const EffectSlot& e, int32_t x, int32_t y) {
   p.onCg.brush.clear = true;
 }
 
+// The banner stands at the picture's left edge: it reads from its point rightwards. Its text
+// is the title's card id; the title's name is shown in large type.
 void drawTitleAward(Painter& p, const EffectSlot& e, int32_t x, int32_t y) {
+  constexpr int32_t kMargin = 8;
   const Colour colour = colourOfCode(333, e.age);
+  int32_t id = 0;
+  const std::string_view name = parseInt(e.text, id) && validCardId(id) ? std::string_view(card(p.g, id).name)
+                                                                        : std::string_view(e.text);
   Canvas& c = p.text(22);
-  centredText(c, x, y - 60, "<称号取得>", colour);
-  // The title's name in large type, made smaller only when it would not fit the window.
+  c.font.colour = colour;
+  textOut(c, x + kMargin, y - 60, "<称号取得>");
+  // Made smaller only when it would not fit the window.
   c.font.size = 70;
-  const int32_t w = textWidth(c.font, e.text);
-  if (w > kScreenW - 20) c.font.size = std::max(12, 70 * (kScreenW - 20) / w);
-  centredText(c, x, y - 20, e.text, colour);
+  const int32_t w = textWidth(c.font, name);
+  if (w > kScreenW - 2 * kMargin) c.font.size = std::max(12, 70 * (kScreenW - 2 * kMargin) / w);
+  textOut(c, x + kMargin, y - 20, name);
 }
 
 void drawKind(Painter& p, const EffectSlot& e, int32_t x, int32_t y) {
