@@ -37,7 +37,7 @@ bool titleAwardBlocked(const Game& g) {
   return false;
 }
 
-bool checkTitleAwards(Game& g) {
+bool check_titles(Game& g) {
   if (titleAwardBlocked(g)) return false;
   // Counters moved since the last build: the titles' value2 follow them.
   build_catalog(g);
@@ -45,13 +45,13 @@ bool checkTitleAwards(Game& g) {
     const titem& c = card(g, id);
     if (c.name.empty() || c.kind != kKindTitle || g.my.owned[size_t(id)] != 0) continue;
     if (c.value2 < c.power) continue;
-    awardTitle(g, id);
+    award_title(g, id);
     return true;
   }
   return false;
 }
 
-void awardTitle(Game& g, int32_t id) {
+void award_title(Game& g, int32_t id) {
   for (int32_t k = kFirstTitleCard; k <= kLastTitleCard; ++k) {
     titem& c = g.catalog.cards[size_t(k)];
     if (c.kind == kKindTitle && !c.name.empty()) c.desc = abilityText(c);

@@ -12,10 +12,10 @@ bool titleAwardBlocked(const Game& g);
 // Refreshes the titles and awards the lowest-numbered one whose counter has reached its
 // threshold and that the player does not own yet. One a call: the next one waits for the next
 // check, so each gets its own line, picture and sound. False when nothing was awarded.
-bool checkTitleAwards(Game& g);
+bool check_titles(Game& g);
 
 // Gives title `id` and announces it. Until the catalog is next built, every title's text is
 // its ability text, so the list shows what the titles give.
-void awardTitle(Game& g, int32_t id);
+void award_title(Game& g, int32_t id);
 
 }  // namespace vq

@@ -110,7 +110,7 @@ AfterCommand command(Game& g, int32_t) { return commandNotBuiltYet(g); }
 
 void onEnter(Game& g, TScreenMode mode) {
   if (mode != smColosseum) return;
-  checkTitleAwards(g);
+  check_titles(g);
   fetchChatIfDue(g);
   g.shell.backgroundDirty = 1;
 }

@@ -98,7 +98,7 @@ void returnWithTip(Game& g) {
     return;
   }
   // A title earned on the trip is news enough: it takes the tip's place.
-  checkTitleAwards(g);
+  check_titles(g);
   if (logHolds(g, [](int32_t c) { return c == kAwardColour; })) return;
   addLog(g, tipText(g, Random(g, int32_t(std::size(kTips)))));
 }

@@ -40,7 +40,7 @@ AfterCommand command(Game& g, int32_t row) {
   const tmenu& e = g.menu.menuTable[size_t(row)];
   if (e.command == kSlotBack) {
     switchScreen(g, smTown);
-    checkTitleAwards(g);
+    check_titles(g);
     return AfterCommand::Rebuild;
   }
   if (e.command < kSlotFirstElement || e.command > kSlotFirstElement + 7) return AfterCommand::Rebuild;

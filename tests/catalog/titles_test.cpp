@@ -312,7 +312,7 @@ TEST(TitleAwards, OneACheckLowestFirstAndAnnounced) {
   build_catalog(g);
   awardable(g);
   g.my.statCounters[119] = 5000;
-  ASSERT_TRUE(checkTitleAwards(g));
+  ASSERT_TRUE(check_titles(g));
   EXPECT_EQ(g.my.owned[5500], 1);
   EXPECT_EQ(g.my.owned[5501], 0);
   EXPECT_TRUE(logContains(g, " 称号 <タンホイザーの旅> 獲得!"));
@@ -324,27 +324,27 @@ TEST(TitleAwards, OneACheckLowestFirstAndAnnounced) {
   // Until the next build every title's text is what it gives.
   EXPECT_EQ(card(g, 5501).desc, "MaxHP 1 ");
   // The award's own line holds the next one back.
-  EXPECT_FALSE(checkTitleAwards(g));
+  EXPECT_FALSE(check_titles(g));
   EXPECT_EQ(g.my.owned[5501], 0);
   awardable(g);
-  ASSERT_TRUE(checkTitleAwards(g));
+  ASSERT_TRUE(check_titles(g));
   EXPECT_EQ(g.my.owned[5501], 1);
   EXPECT_TRUE(logContains(g, " 称号 <タンホイザーの旅Lv2> 獲得!"));
   awardable(g);
-  EXPECT_FALSE(checkTitleAwards(g));  // 10000 km not walked yet
+  EXPECT_FALSE(check_titles(g));  // 10000 km not walked yet
   EXPECT_TRUE(card(g, 5502).desc.starts_with("歩行距離が10000km"));
 
   // A level-200 player gets the level titles one a check, Lv1 first.
   g.my.level = 200;
   for (int32_t id = 5798; id <= 5817; ++id) {
     awardable(g);
-    ASSERT_TRUE(checkTitleAwards(g)) << id;
+    ASSERT_TRUE(check_titles(g)) << id;
     EXPECT_EQ(g.my.owned[size_t(id)], 1) << id;
     EXPECT_EQ(id == 5817 ? 0 : g.my.owned[size_t(id) + 1], 0) << id;
   }
   // Collectibles are never earned by a check.
   awardable(g);
-  EXPECT_FALSE(checkTitleAwards(g));
+  EXPECT_FALSE(check_titles(g));
   EXPECT_EQ(g.my.owned[5681], 0);
 }
 
@@ -365,13 +365,13 @@ TEST(TitleAwards, HeldBackByWhatTheLogShows) {
     clearLog(g);
     g.my.statCounters[119] = 1000;
     addLog(g, "知らせ", c.tag);
-    EXPECT_EQ(checkTitleAwards(g), !c.blocks);
+    EXPECT_EQ(check_titles(g), !c.blocks);
     if (!c.blocks) continue;
     // Twenty newer lines push it out of sight: the award goes ahead.
     for (int k = 0; k < 19; ++k) addLog(g, "x");
-    EXPECT_FALSE(checkTitleAwards(g));
+    EXPECT_FALSE(check_titles(g));
     addLog(g, "x");
-    EXPECT_TRUE(checkTitleAwards(g));
+    EXPECT_TRUE(check_titles(g));
   }
 }
 
@@ -387,7 +387,7 @@ TEST(TitleAwards, CollectionRateCountsAtTheNextCheck) {
     if (card(g, id).element == kElementFire) g.my.owned[size_t(id)] = 1;
   EXPECT_EQ(collectionRates(g)[kElementFire], 100);
   // Lower ids come first: the fire cards alone raise nothing below 5586.
-  ASSERT_TRUE(checkTitleAwards(g));
+  ASSERT_TRUE(check_titles(g));
   EXPECT_EQ(g.my.owned[5586], 1);
   EXPECT_TRUE(logContains(g, " 称号 <火の戦士> 獲得!"));
 }
