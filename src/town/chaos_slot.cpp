@@ -29,7 +29,7 @@ constexpr int32_t kMaxPasses = 100000;
 struct SpKind {
   const char* series;      // the word the slot's card names carry
   const char* noRight;
-  const char* spendLabel;  // "　⟨label⟩を使用（残 n）"
+  const char* spendLabel;  // the right's name in "　⟨label⟩を使用（残 n）"
   int32_t tmy::*rights;
 };
 constexpr SpKind kSpKinds[3] = {
@@ -159,6 +159,15 @@ bool spinTick(Game& g, int32_t& ticks, int32_t spKind) {
   return ticks == 0;
 }
 
+// A right spent: told in blue with what is left, then the two lines the names turn in.
+void spendRight(Game& g, int32_t& rights, std::string_view label) {
+  rights -= 1;
+  addLog(g, "　" + std::string(label) + "を使用（残 " + std::to_string(rights) + "）", "blue2");
+  addLog(g, "　↓");
+  addLog(g, "　↓");
+  playSound(g, "slot.wav");
+}
+
 void noCardsLine(Game& g) { addLog(g, "このスロットから出せるカードが、今はありません", "gray"); }
 
 }  // namespace
@@ -192,13 +201,9 @@ bool startElementSpin(Game& g, int32_t element) {
     noCardsLine(g);
     return false;
   }
-  g.my.slot_rights -= 1;
-  addLog(g, "　スロット権を使用（残 " + std::to_string(g.my.slot_rights) + "）", "blue2");
-  addLog(g, "　↓");
-  addLog(g, "　↓");
+  spendRight(g, g.my.slot_rights, "スロット権");
   g.slot.element = element;
   g.slot.elementTicks = kSpinTicks;
-  playSound(g, "slot.wav");
   return true;
 }
 
@@ -217,13 +222,9 @@ bool startSpSpin(Game& g, int32_t kind) {
     return false;
   }
   clearScreenCommands(g);
-  rights -= 1;
-  addLog(g, std::string("　") + k.spendLabel + "を使用（残 " + std::to_string(rights) + "）", "blue2");
-  addLog(g, "　↓");
-  addLog(g, "　↓");
+  spendRight(g, rights, k.spendLabel);
   g.slot.spTicks = kSpinTicks;
   g.slot.spKind = kind;
-  playSound(g, "slot.wav");
   return true;
 }
 
