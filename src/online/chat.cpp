@@ -4,5 +4,6 @@
 namespace vq {
 
 void post_notice(Game&, std::string, int32_t) {}
+void open_chat_panel(Game&) {}
 
 }  // namespace vq

@@ -19,6 +19,8 @@ enum ChatKind : int32_t {
 // Writes a notice into the chat input and posts it to board 1 (a text the player had typed
 // there is lost, as on the board itself).
 void post_notice(Game& g, std::string text, int32_t kind);
+// Colosseum menu "CHAT": shows the chat panel at the bottom of the window.
+void open_chat_panel(Game& g);
 
 // Stubs until the chat board arrives: its panel, its cancel button, the fetch on entering the
 // colosseum menu (after the cool-down), and the chat lines drawn into the background.
