@@ -15,6 +15,7 @@
 #include "online/ranking.h"
 #include "online/transport.h"
 #include "save/save_format.h"
+#include "shell/log.h"
 #include "shell/shell.h"
 #include "support/support.h"
 
@@ -43,6 +44,15 @@ struct Ranking : ::testing::Test {
     g.my.player_id = 4242;
   }
   void answerWith(const std::vector<std::string>& lines) { server.body = test::joinLines(lines); }
+  // The placed row of the board list that opens board d.
+  int32_t boardRow(int32_t d) {
+    for (int32_t row = kRowRankingFirst; row < kRowRankingBack; ++row) {
+      const tmenu& e = g.menu.menuTable[size_t(row)];
+      if (e.placed != 0 && e.screen == smRanking && e.command == d) return row;
+    }
+    ADD_FAILURE() << "no row for board " << d;
+    return kRowRankingBack;
+  }
   // The fields of the record the last request posted.
   std::vector<std::string> postedFields() {
     const auto body = percent_decode_strict(server.requests.back().body);
@@ -252,21 +262,17 @@ TEST_F(Ranking, AFailedReadNeverShowsAnotherBoard) {
   ASSERT_EQ(read_ranking(g, other), -1);
   EXPECT_EQ(g.online.ranking.board, 1);  // the old list stays, and stays board 1's
 
-  // Through the board list: the failure is told and the list of board 1 is not shown as 2's.
-  g.log.lines = {};
-  for (int32_t row = kRowRankingFirst; row < kRowRankingBack; ++row) {
-    const tmenu& e = g.menu.menuTable[size_t(row)];
-    if (e.placed == 0 || e.command != 1) continue;
-    // Board 1 fails now too, but its own older list may be shown.
-    dispatchCommand(g, row);
-    EXPECT_TRUE(logHas(g, kTimeoutStatus));
-    EXPECT_FALSE(logHas(g, "受信OK"));
-    EXPECT_TRUE(rankingPanelVisible(g));
-    close_ranking_panel(g);
-  }
-  g.online.ranking.board = 0;  // as if nothing was ever read
-  switchScreen(g, smRanking);
-  dispatchCommand(g, kRowRankingFirst);
+  // Through the board list: the failure is told, and board 1's own older list may show.
+  clearLog(g);
+  dispatchCommand(g, boardRow(1));
+  EXPECT_TRUE(logHas(g, kTimeoutStatus));
+  EXPECT_FALSE(logHas(g, "受信OK"));
+  EXPECT_TRUE(rankingPanelVisible(g));
+  close_ranking_panel(g);
+  EXPECT_EQ(g.shell.screenMode, smRanking);
+
+  g.online.ranking.board = 0;  // as if nothing had ever been read
+  dispatchCommand(g, boardRow(1));
   EXPECT_FALSE(rankingPanelVisible(g));
   EXPECT_EQ(g.shell.screenMode, smRanking);
 }
