@@ -46,8 +46,8 @@ void showNewRecordBoard(Game& g) {
 
 void sendScore(Game& g) {
   playSound(g, "1.wav");
-  showFrameNow(g);
   addLog(g, "送信中....");
+  showFrameNow(g);
   const int32_t d = g.run.dungeon;
   const int32_t sent = dungeonExists(d) ? send_dungeon_score(g, d, g.my.high_score[size_t(d)]) : -1;
   if (sent != 0) {
