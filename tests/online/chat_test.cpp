@@ -155,6 +155,7 @@ TEST_F(Chat, AHostileBoardIsBoundedAndClamped) {
       {"41 server messages", std::vector<std::string>(41, "[mメンテナンス中"), 0},
       {"a message of two bytes", {"{nab}n{mxy}m{t1/1 0:0}t"}, 1},
       {"empty markers", {"{n}n{m}m{s}s{d}d{t}t"}, 1},
+      {"a line of 4 MB", {std::string(kMaxResponseBytes, '{')}, 0},
       {"a huge number", {"{s+99999999999}s{d-3}d{t1}t"}, 1},
   };
   for (const Case& c : cases) {

@@ -25,6 +25,10 @@ struct FakeServer {
       out.error = "timed out";
       return out;
     }
+    if (s.body.size() > r.maxBody) {  // as the platform's transport cuts off a flood
+      out.error = "answer too large";
+      return out;
+    }
     out.ok = true;
     out.status = s.status;
     out.body = s.body;

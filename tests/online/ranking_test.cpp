@@ -244,7 +244,7 @@ TEST_F(Ranking, AFailedSendStaysOnTheScoreScreenWithAWayOut) {
   EXPECT_EQ(g.shell.screenMode, smScoreSend);
   EXPECT_TRUE(logHas(g, "エラー　しばらく待って再度お試し下さい"));
   EXPECT_EQ(g.menu.menuTable[kRowScoreNoSend].caption, "送信せずに終了");
-  EXPECT_EQ(g.online.status, kTimeoutStatus);
+  EXPECT_EQ(g.online.status, "RANK情報 送信失敗");
 
   server.status = 200;
   answerWith({rankingWireLine({"ボルト", "4242", "500"})});
