@@ -135,14 +135,6 @@ void showFrameNow(Game& g) {
   g.platform->present(g.shell.cg);
 }
 
-int64_t dimension_score(const Game& g) {
-  static constexpr int64_t kWeights[] = {1, 2, 4, 8, 16};
-  int64_t s = 0;
-  for (size_t k = 0; k < std::size(kWeights); ++k)
-    s += kWeights[k] * std::max(g.my.league_record[2 * k], 0);
-  return s;
-}
-
 int32_t send_dungeon_score(Game& g, int32_t d, int64_t score) {
   if (d < 1 || size_t(d) >= g.my.clearCount.size()) return -1;
   const tmy& my = g.my;

@@ -28,8 +28,6 @@ int32_t read_ranking(Game& g, int32_t d);
 int32_t send_dimension_record(Game& g, int32_t board, int64_t score);
 int32_t read_dimension_ranking(Game& g, int32_t board);
 
-// The colosseum wins weighted by league: W1 + 2 W25 + 4 W50 + 8 W100 + 16 W200.
-int64_t dimension_score(const Game& g);
 // Fills the list from the response lines (the dimension form reads fields 5, 7 and 9 as
 // wins, win rate and losses instead of the dungeon's counts) and notes the board it holds.
 void parse_ranking(Game& g, int32_t board);

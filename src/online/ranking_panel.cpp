@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "character/stats.h"
 #include "game.h"
 #include "menu/menu.h"
 #include "online/ranking.h"

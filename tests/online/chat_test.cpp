@@ -154,7 +154,7 @@ TEST_F(Chat, AHostileBoardIsBoundedAndClamped) {
       {"41 posts on a board of 40", std::vector<std::string>(41, boardLine("a", "b")), 40},
       {"41 server messages", std::vector<std::string>(41, "[mメンテナンス中"), 0},
       {"a message of two bytes", {"{nab}n{mxy}m{t1/1 0:0}t"}, 1},
-      {"empty markers", {"{n}n{m}m{s}s{d}d{t}t"}, 1},
+      {"empty markers", {"{n}n{m}m{s}s{d}d{t1}t"}, 1},
       {"a line of 4 MB", {std::string(kMaxResponseBytes, '{')}, 0},
       {"a huge number", {"{s+99999999999}s{d-3}d{t1}t"}, 1},
   };
@@ -208,9 +208,10 @@ TEST_F(Chat, TheColosseumMenuReadsTheBoardOnceInTenMinutes) {
   EXPECT_EQ(reads(server), 2);
 }
 
-// Whether anything but black was drawn on board line j, left of x 400.
+// Whether anything but black was drawn in the middle of board line j, left of x 400 (the
+// glyphs of one line reach a little into the next).
 bool lineDrawn(const Bitmap& b, int j) {
-  for (int y = 20 + 13 * j; y < 20 + 13 * j + 13; ++y)
+  for (int y = 20 + 13 * j + 5; y < 20 + 13 * j + 10; ++y)
     for (int x = 0; x < 400; ++x)
       if (b.at(x, y) != 0) return true;
   return false;

@@ -7,6 +7,7 @@
 
 #include "catalog/catalog.h"
 #include "character/new_record.h"
+#include "character/stats.h"
 #include "character/stat_counters.h"
 #include "game.h"
 #include "menu/dispatch.h"
