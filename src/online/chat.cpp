@@ -43,8 +43,10 @@ int32_t read_chat(Game& g, int32_t board) {
   // A failed read says so, whatever the transport left in the status line.
   g.online.status = std::string(r == 0 ? kChatRead.done : kTimeoutStatus);
   if (r != 0) {
-    if (chatPanelVisible(g)) g.online.chat.panel.chat_l2.text = g.online.status;
-    else addLog(g, g.online.status, "gray");
+    if (chatPanelVisible(g))
+      g.online.chat.panel.chat_l2.text = g.online.status;
+    else
+      addLog(g, g.online.status, "gray");
   }
   parse_chat(g);
   return r;
@@ -111,8 +113,10 @@ void parse_chat(Game& g) {
     if (line.starts_with("[m") && messages++ < kServerMessagesLogged)
       addLog(g, clip_text(line, kFieldBytes), "pink2");
     tchat& e = c.chat_board[i];
-    if (auto f = chat_field(line, 'n')) e.name = clip_text(decode_text(clip_text(*f, kFieldBytes)), kFieldBytes);
-    if (auto f = chat_field(line, 'm')) e.message = clip_text(decode_text(clip_text(*f, kFieldBytes)), kFieldBytes);
+    if (auto f = chat_field(line, 'n'))
+      e.name = clip_text(decode_text(clip_text(*f, kFieldBytes)), kFieldBytes);
+    if (auto f = chat_field(line, 'm'))
+      e.message = clip_text(decode_text(clip_text(*f, kFieldBytes)), kFieldBytes);
     if (auto f = chat_field(line, 's'))
       if (auto v = wire_number(*f)) e.dim_level = *v;
     if (auto f = chat_field(line, 'd'))

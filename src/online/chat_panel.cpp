@@ -31,14 +31,21 @@ Rect at(int left, int top, int width, int height) {
 // A message's colour by its kind; kinds without one keep the colour of the line before.
 Colour kindColour(int32_t kind, Colour previous) {
   switch (kind) {
-    case 0: return 0xAABBCC;
-    case 1: return 0x66CC66;
+    case 0:
+      return 0xAABBCC;
+    case 1:
+      return 0x66CC66;
     case 2:
-    case 3: return 0x66CCCC;
-    case 4: return 0xCC66CC;
-    case 5: return 0xCCCC66;
-    case 6: return 0x6666CC;
-    default: return previous;
+    case 3:
+      return 0x66CCCC;
+    case 4:
+      return 0xCC66CC;
+    case 5:
+      return 0xCCCC66;
+    case 6:
+      return 0x6666CC;
+    default:
+      return previous;
   }
 }
 
@@ -85,7 +92,9 @@ ChatPanel::ChatPanel() {
     panelAdd(bbs_box, c);
 }
 
-bool chatPanelVisible(const Game& g) { return g.online.chat.panel.bbs_box.visible; }
+bool chatPanelVisible(const Game& g) {
+  return g.online.chat.panel.bbs_box.visible;
+}
 
 void open_chat_panel(Game& g) {
   ChatPanel& p = g.online.chat.panel;
@@ -136,7 +145,8 @@ void draw_chat(const Game& g, Bitmap& dst) {
     int x = 4;
     if (post) {
       x = drawText(dst, 2, y, boldFont(9, kNameWhite), e.name);
-      x = drawText(dst, x, y + 2, boldFont(8, kLevelGrey), "(次元Lv" + std::to_string(e.dim_level) + ")");
+      x = drawText(dst, x, y + 2, boldFont(8, kLevelGrey),
+                   "(次元Lv" + std::to_string(e.dim_level) + ")");
       x += 5;
     }
     colour = kindColour(e.notice_kind, colour);
@@ -147,6 +157,8 @@ void draw_chat(const Game& g, Bitmap& dst) {
   }
 }
 
-void drawChatLines(Game& g) { draw_chat(g, g.shell.layers[kLayerComposed]); }
+void drawChatLines(Game& g) {
+  draw_chat(g, g.shell.layers[kLayerComposed]);
+}
 
 }  // namespace vq

@@ -27,7 +27,9 @@ constexpr ServiceTexts kDimensionRead{"rank情報を受信中....", "rank情報 
 constexpr int32_t kServerMessagesLogged = 20;
 constexpr size_t kServerMessageBytes = 254;
 
-int32_t capped(int64_t v, int64_t cap) { return int32_t(std::clamp<int64_t>(v, 0, cap)); }
+int32_t capped(int64_t v, int64_t cap) {
+  return int32_t(std::clamp<int64_t>(v, 0, cap));
+}
 
 std::string today(Game& g) {
   const LocalDateTime t = g.platform->localTime();
@@ -87,8 +89,7 @@ void fillEntry(trank& e, std::string_view line, bool dimension) {
     if (v) out = *v;
     return v.has_value();
   };
-  if (!text(1, e.name) || !number(2, e.player_id) || !number(3, e.score) ||
-      !text(4, e.spare_text))
+  if (!text(1, e.name) || !number(2, e.player_id) || !number(3, e.score) || !text(4, e.spare_text))
     return;
   if (!number(5, dimension ? e.wins_total : e.clear_count) || !text(6, e.date)) return;
   if (!number(7, dimension ? e.win_rate : e.ex_count) || !number(8, e.level)) return;
@@ -148,7 +149,9 @@ int32_t send_dungeon_score(Game& g, int32_t d, int64_t score) {
               kRankWrite);
 }
 
-int32_t read_ranking(Game& g, int32_t d) { return get(g, d, kRankRead); }
+int32_t read_ranking(Game& g, int32_t d) {
+  return get(g, d, kRankRead);
+}
 
 int32_t send_dimension_record(Game& g, int32_t board, int64_t score) {
   if (board < 1) return -1;
@@ -162,7 +165,9 @@ int32_t send_dimension_record(Game& g, int32_t board, int64_t score) {
               kDimensionWrite);
 }
 
-int32_t read_dimension_ranking(Game& g, int32_t board) { return get(g, board, kDimensionRead); }
+int32_t read_dimension_ranking(Game& g, int32_t board) {
+  return get(g, board, kDimensionRead);
+}
 
 void parse_ranking(Game& g, int32_t board) {
   RankingState& s = g.online.ranking;
@@ -174,7 +179,8 @@ void parse_ranking(Game& g, int32_t board) {
     if (filled >= s.ranking.size()) break;
     if (raw.ends_with('\r')) raw.remove_suffix(1);
     if (raw.starts_with("[m")) {
-      if (messages++ < kServerMessagesLogged) addLog(g, clip_text(raw, kServerMessageBytes), "pink2");
+      if (messages++ < kServerMessagesLogged)
+        addLog(g, clip_text(raw, kServerMessageBytes), "pink2");
       continue;
     }
     const std::string line = decode_text(raw);

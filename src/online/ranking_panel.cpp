@@ -38,7 +38,8 @@ RankingPanel::RankingPanel() {
 
   rank_list.rect = at(4, 20, 781, 545);
   rank_list.background = kListBackground;
-  rank_list.font = Font{.face = FontFace::Gothic, .bold = true, .colour = kListText, .heightPx = 12};
+  rank_list.font =
+      Font{.face = FontFace::Gothic, .bold = true, .colour = kListText, .heightPx = 12};
   rank_list.rowHeight = kLineHeight;
 
   rank_b.rect = at(4, 568, 140, 28);
@@ -50,7 +51,9 @@ RankingPanel::RankingPanel() {
   panelAdd(rank_box, &rank_b);
 }
 
-bool rankingPanelVisible(const Game& g) { return g.online.ranking.panel.rank_box.visible; }
+bool rankingPanelVisible(const Game& g) {
+  return g.online.ranking.panel.rank_box.visible;
+}
 
 void show_ranking(Game& g) {
   RankingState& s = g.online.ranking;

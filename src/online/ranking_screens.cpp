@@ -1,5 +1,7 @@
 // The score screens after a trip and the ranking boards.
+#include "character/progress.h"
 #include "dungeon/dungeon_lists.h"
+#include "dungeon/dungeon_table.h"
 #include "game.h"
 #include "menu/build.h"
 #include "menu/rows.h"
@@ -8,8 +10,6 @@
 #include "online/ranking.h"
 #include "online/transport.h"
 #include "save/save_file.h"
-#include "character/progress.h"
-#include "dungeon/dungeon_table.h"
 #include "shell/assets.h"
 #include "shell/log.h"
 #include "shell/shell.h"

@@ -7,8 +7,8 @@
 
 #include "catalog/catalog.h"
 #include "character/new_record.h"
-#include "character/stats.h"
 #include "character/stat_counters.h"
+#include "character/stats.h"
 #include "game.h"
 #include "menu/dispatch.h"
 #include "menu/rows.h"
@@ -216,7 +216,8 @@ TEST_F(Ranking, TheNewRecordBoardCountsTheRank) {
     const char* what;
     int32_t place;  // 0: not on the board
     int32_t first, topTen;
-  } cases[] = {{"first", 1, 1, 1}, {"fifth", 5, 0, 1}, {"eleventh", 11, 0, 0}, {"off the board", 0, 0, 1}};
+  } cases[] = {
+      {"first", 1, 1, 1}, {"fifth", 5, 0, 1}, {"eleventh", 11, 0, 0}, {"off the board", 0, 0, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     g.my.statCounters[kCounterRankFirst] = 0;
