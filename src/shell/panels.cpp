@@ -1,6 +1,7 @@
 #include "shell/panels.h"
 
 #include "game.h"
+#include "online/colosseum.h"
 #include "render/preset_panel_draw.h"
 #include "shell/name_entry.h"
 #include "town/presets.h"
@@ -10,11 +11,13 @@ namespace vq {
 bool panelsHandleEvent(Game& g, const InputEvent& e) {
   if (nameEntryHandleEvent(g, e)) return true;
   if (presetPanelHandleEvent(g, e)) return true;
+  if (registrationPanelHandleEvent(g, e)) return true;
   return false;
 }
 
 void panelsDraw(Game& g, Bitmap& frame) {
   presetPanelDraw(g, frame);
+  registrationPanelDraw(g, frame);
   nameEntryDraw(g, frame);
 }
 
