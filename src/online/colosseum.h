@@ -11,6 +11,8 @@ struct Game;
 struct FrameTarget;
 struct InputEvent;
 struct Bitmap;
+struct tenemy;
+struct Warrior;
 
 // The leagues by their level, and the statistic counters the colosseum keeps per league.
 constexpr int32_t kLeagueLevels[5] = {1, 25, 50, 100, 200};
@@ -68,10 +70,12 @@ void start_challenge(Game& g);
 // The defeat's report on the return-only screen (before the run ends).
 void reportDefeat(Game& g);
 // The fight's hooks: an enemy down, the player's turn, the victory, a death in the fight.
-void colosseumEnemyDown(Game& g, const struct tenemy& e);
+void colosseumEnemyDown(Game& g, const tenemy& e);
 void colosseumTurn(Game& g);
 void colosseumVictory(Game& g);
 void colosseumLoss(Game& g);
+// The chat notice a lost fight posts for the warrior's owner: every fiftieth win ("" else).
+std::string wins_notice(const Warrior& w);
 // The end of a fight's run: back to the warrior list in its remembered order.
 void returnToWarriorList(Game& g);
 // The win's report and reward at the end of a won colosseum battle.

@@ -205,16 +205,20 @@ void reportDefeat(Game& g) {
     settleReportLine(g, kPending, "....敗北報告に失敗");
   } else {
     settleReportLine(g, kPending, "....敗北報告中....OK");
-    const int64_t wins = int64_t(w.wins) + 1;
-    addLog(g, recordLine(w, wins, w.losses));
-    if (wins % kNoticeEvery == 0)
-      post_notice(g, "【" + w.warrior_name + "】by " + w.name + " が " + std::to_string(wins) + "勝した！",
-                  kChatWinsNotice);
+    addLog(g, recordLine(w, int64_t(w.wins) + 1, w.losses));
+    const std::string notice = wins_notice(w);
+    if (!notice.empty()) post_notice(g, notice, kChatWinsNotice);
   }
   const int32_t a1 = b.colosseum_a1;
   gain_shells(g, a1 / 2 + 1);
   gain_dim_exp(g, a1 / 2);
   b.colosseum_a1 = 0;
+}
+
+std::string wins_notice(const Warrior& w) {
+  const int64_t wins = int64_t(w.wins) + 1;
+  if (wins % kNoticeEvery != 0) return "";
+  return "【" + w.warrior_name + "】by " + w.name + " が " + std::to_string(wins) + "勝した！";
 }
 
 void colosseumLoss(Game& g) {
