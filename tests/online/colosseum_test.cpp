@@ -465,5 +465,51 @@ TEST_F(Colosseum, RegisteringElsewhereKeepsTheLoadedLeagueInStep) {
   EXPECT_EQ(g.online.colo.warriors.size(), 1u);
 }
 
+TEST_F(Colosseum, ChallengeTurnsTheChosenWarriorIntoTheFight) {
+  // Companion choice 2 stands for the catalog's enemy 6.
+  const int32_t choice = 2;
+  g.catalog.cards[size_t(kCompanionCardFirst + choice)].power = 6;
+  ASSERT_FALSE(enemyDef(6).name.empty());
+  std::string stats = "0600" "050" "010" "010" "010" "010" "010" "010" "00";
+  stats += (choice < 10 ? "0" : "") + std::to_string(choice) + "000000";
+  serve({{.owner = "ボルト主", .ownerId = kPlayerId, .name = "自分"},
+         {.name = "相手", .entry = 9, .wins = 2, .stats = stats}});
+  g.online.colo.colo_league = 1;
+  ASSERT_EQ(colo_request(g, 0, 1), 0);
+  sort_warriors(g, 1);
+  ColosseumState& c = g.online.colo;
+  c.hovered_warrior = 0;
+  colosseumListClick(g);
+  EXPECT_TRUE(logHas(g, "あなたが登録した戦士に挑むことはできません"));
+  EXPECT_NE(g.shell.screenMode, smChallengeConfirm);
+  c.hovered_warrior = 1;
+  colosseumListClick(g);
+  EXPECT_EQ(g.shell.screenMode, smChallengeConfirm);
+  EXPECT_TRUE(logHas(g, "相手に挑みますか？"));
+
+  g.my.hearts = 0;
+  start_challenge(g);
+  EXPECT_TRUE(logHas(g, "　次元ライフが 0なので挑戦できません"));
+  EXPECT_EQ(g.battle.colosseum_battle, 0);
+
+  g.my.hearts = 2;
+  start_challenge(g);
+  EXPECT_EQ(g.my.hearts, 1);
+  EXPECT_EQ(g.battle.colosseum_battle, 1);
+  EXPECT_EQ(g.books.play.levelCapActive, 1);
+  const tenemy& leader = g.battle.fighters[1];
+  EXPECT_EQ(leader.name, "相手");
+  EXPECT_EQ(leader.boss_kind, 4);
+  EXPECT_EQ(leader.max_hp, 600);
+  const Warrior& w = c.opponent;
+  const tenemy& mate = g.battle.fighters[2];
+  EXPECT_FALSE(mate.name.empty());
+  EXPECT_EQ(mate.max_hp, 600 / 3 + 2 * enemyDef(w.companions[0]).hp);
+  EXPECT_EQ(mate.level, w.level);
+  // HP ÷ 20, MP ÷ 11, five statistics of 10, DEX ÷ 3, and three per level of the companion.
+  EXPECT_EQ(w.level, 600 / 20 + 50 / 11 + 5 * 10 + 10 / 3 + 3 * enemyDef(w.companions[0]).level);
+  EXPECT_TRUE(logHas(g, "＜＜ Lv1リーグ Colosseum BATTLE!! ＞＞"));
+}
+
 }  // namespace
 }  // namespace vq
