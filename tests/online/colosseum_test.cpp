@@ -10,11 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_end.h"
 #include "battle/enemy_catalog.h"
 #include "catalog/catalog.h"
 #include "character/new_record.h"
 #include "character/stats.h"
 #include "game.h"
+#include "menu/dispatch.h"
+#include "menu/rows.h"
 #include "online/transport.h"
 #include "online/wire.h"
 #include "save/save_format.h"
@@ -509,6 +512,68 @@ TEST_F(Colosseum, ChallengeTurnsTheChosenWarriorIntoTheFight) {
   // HP ÷ 20, MP ÷ 11, five statistics of 10, DEX ÷ 3, and three per level of the companion.
   EXPECT_EQ(w.level, 600 / 20 + 50 / 11 + 5 * 10 + 10 / 3 + 3 * enemyDef(w.companions[0]).level);
   EXPECT_TRUE(logHas(g, "＜＜ Lv1リーグ Colosseum BATTLE!! ＞＞"));
+}
+
+// From the league's row to the fight and back: a win is reported and the list comes back in
+// the order it was left in; a death is reported from the return screen and counted as a loss.
+struct ColosseumFight : Colosseum {
+  void SetUp() override {
+    Colosseum::SetUp();
+    g.my.level = 10;
+    // A D.Book to walk with: a run whose book is empty ends before anything else.
+    for (int32_t id = 1; id < kCardCount; ++id) {
+      if (card(g, id).kind != kKindDCard || card(g, id).name.empty()) continue;
+      g.my.owned[size_t(id)] = g.my.book_count[size_t(id)] = 20;
+      break;
+    }
+    serve({{.name = "弱い", .entry = 3, .wins = 1}, {.name = "強い", .entry = 4, .wins = 9}});
+    switchScreen(g, smColosseum);
+    dispatchCommand(g, kRowColosseumFirst);  // "挑戦(Lv1リーグ)"
+    ASSERT_EQ(g.shell.screenMode, smColosseumList);
+    ASSERT_EQ(g.online.colo.loaded_league, 1);
+    dispatchCommand(g, kRowOpponentsFirst + 1);  // "勝ち順"
+    ASSERT_EQ(g.online.colo.warriors[size_t(g.online.colo.shown[0].index)].warrior_name, "強い");
+    g.online.colo.hovered_warrior = 0;
+    colosseumListClick(g);
+    ASSERT_EQ(g.shell.screenMode, smChallengeConfirm);
+    dispatchCommand(g, kRowChallengeFirst);  // "挑む"
+    ASSERT_EQ(g.battle.colosseum_battle, 1);
+    g.my.hp = max_hp(g);
+    server.seen.clear();
+  }
+};
+
+TEST_F(ColosseumFight, AWinIsReportedAndTheListComesBack) {
+  for (int32_t s = 1; s <= 8; ++s)
+    if (!g.battle.fighters[size_t(s)].name.empty()) EnemyDown(g, s);
+  EXPECT_GT(g.battle.colosseum_a1, 0);
+  Victory(g);
+  EXPECT_EQ(g.my.league_record[0], 1);
+  EXPECT_TRUE(is_beaten(g, 1, 4));
+  EndBattle(g);
+  ASSERT_EQ(server.seen.size(), 1u);
+  EXPECT_NE(server.seen[0].url.find("change&1&4&0&1&"), std::string::npos);
+  EXPECT_TRUE(logHas(g, "「強い」(誰か)の成績が 9勝 1敗になった"));
+  EXPECT_EQ(g.battle.colosseum_battle, 0);
+  EXPECT_EQ(g.run.dungeon, 0);
+  EXPECT_EQ(g.shell.screenMode, smColosseumList);
+  EXPECT_EQ(g.online.colo.sortMode, 2);
+  EXPECT_EQ(g.online.colo.warriors[size_t(g.online.colo.shown[0].index)].warrior_name, "強い");
+}
+
+TEST_F(ColosseumFight, ADeathIsReportedOnTheWayHome) {
+  g.my.hp = 0;
+  EndBattle(g);
+  EXPECT_EQ(g.shell.screenMode, smReturnOnly);
+  EXPECT_EQ(g.my.league_record[1], 1);
+  EXPECT_TRUE(server.seen.empty());
+  dispatchCommand(g, kRowReturn);  // "帰還"
+  ASSERT_EQ(server.seen.size(), 1u);
+  EXPECT_NE(server.seen[0].url.find("change&1&4&1&0&"), std::string::npos);
+  EXPECT_TRUE(logHas(g, "....敗北報告中....OK"));
+  EXPECT_TRUE(logHas(g, "「強い」(誰か)の成績が 10勝 0敗になった"));
+  EXPECT_EQ(g.shell.screenMode, smColosseumList);
+  EXPECT_EQ(g.run.ended, 0);
 }
 
 }  // namespace
