@@ -241,8 +241,10 @@ std::string registration_stats(const Game& g) {
   for (int32_t v : {max_mp(g), stat_str(g, kPlayerRow), stat_int(g, kPlayerRow), stat_vit(g, kPlayerRow),
                     stat_mnd(g, kPlayerRow), stat_dex(g, kPlayerRow), stat_agi(g, kPlayerRow)})
     s += digits(v, 3);
-  s += digits(my.colo_picture, 2);
-  for (size_t k = 0; k < kCompanionChoices; ++k) s += digits(my.statCounters[size_t(kCounterCompanionFirst) + k], 2);
+  // Out of range, a choice could only have come from a damaged save: the server refuses it.
+  s += digits(std::clamp(my.colo_picture, 0, kMaxPictureIndex), 2);
+  for (size_t k = 0; k < kCompanionChoices; ++k)
+    s += digits(std::clamp(my.statCounters[size_t(kCounterCompanionFirst) + k], 0, kMaxCompanionIndex), 2);
   return s;
 }
 
