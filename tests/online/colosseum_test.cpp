@@ -107,6 +107,14 @@ struct Colosseum : ::testing::Test {
     for (const ShownWarrior& s : g.online.colo.shown) names.push_back(g.online.colo.warriors[size_t(s.index)].warrior_name);
     return names;
   }
+  // The requests that reached the colosseum program (a registration also posts its notice
+  // to the chat board).
+  std::vector<HttpRequest> coloRequests() {
+    std::vector<HttpRequest> out;
+    for (const HttpRequest& r : server.seen)
+      if (r.url.find(kColosseumProgram) != std::string::npos) out.push_back(r);
+    return out;
+  }
   std::vector<std::string> storyLines() {
     std::vector<std::string> out;
     for (const std::string& l : g.story.lines)
@@ -199,8 +207,9 @@ TEST_F(Colosseum, RegistrationSendsTheSnapshotAndPaysOnSuccessOnly) {
   serve({{.owner = "ボルト主", .ownerId = kPlayerId, .name = "ボルト"}}, league);
   t.platform.queueAnswer(MessageBoxAnswer::Yes);
   registerAs("ボルト", "テスト,1");
-  ASSERT_EQ(server.seen.size(), 1u);
-  const HttpRequest& r = server.seen[0];
+  const std::vector<HttpRequest> sent = coloRequests();
+  ASSERT_EQ(sent.size(), 1u);
+  const HttpRequest& r = sent[0];
   EXPECT_EQ(r.method, "POST");
   EXPECT_NE(r.url.find("/vq2/vq_sensi.exe?write&" + std::to_string(league)), std::string::npos);
   const auto body = percent_decode_strict(r.body);
@@ -234,7 +243,7 @@ TEST_F(Colosseum, RegistrationSendsTheSnapshotAndPaysOnSuccessOnly) {
   server.seen.clear();
   registerAs("ボルト", "もう一度");
   EXPECT_EQ(g.online.colo.panel.sensi_l.text, "....その名前は過去に使用した名前です");
-  EXPECT_TRUE(server.seen.empty());
+  EXPECT_TRUE(coloRequests().empty());
   for (int32_t k = 0; k < kRegistrationCount; ++k) push_registration(g, "名" + std::to_string(k));
   EXPECT_EQ(find_registration(g, "ボルト"), -1);
 }
@@ -254,7 +263,7 @@ TEST_F(Colosseum, RegistrationChecksLivesShellsAndNames) {
   EXPECT_EQ(t.platform.messageBoxes().back(), "戦士ネームがありません");
   registerAs("ボルト", " ");
   EXPECT_EQ(t.platform.messageBoxes().back(), "コメントがありません");
-  EXPECT_TRUE(server.seen.empty());
+  EXPECT_TRUE(coloRequests().empty());
 }
 
 TEST_F(Colosseum, HostileWarriorLinesAreClampedAndNeverStopTheParse) {
@@ -397,8 +406,8 @@ TEST_F(Colosseum, DefeatIsReportedAndStillRewardedWhenTheReportFails) {
   g.battle.colosseum_a1 = 6;
   serve({});
   reportDefeat(g);
-  ASSERT_EQ(server.seen.size(), 1u);
-  EXPECT_NE(server.seen[0].url.find("/vq2/vq_sensi.exe?change&25&12&1&0&"), std::string::npos);
+  ASSERT_EQ(coloRequests().size(), 1u);
+  EXPECT_NE(coloRequests()[0].url.find("/vq2/vq_sensi.exe?change&25&12&1&0&"), std::string::npos);
   EXPECT_TRUE(logHas(g, "....敗北報告中....OK"));
   EXPECT_TRUE(logHas(g, "「ボルト」(A)の成績が 4勝 1敗になった"));
   EXPECT_EQ(g.my.shells, 4);
@@ -427,8 +436,8 @@ TEST_F(Colosseum, VictoryBooksTheWinAndReportsIt) {
   EXPECT_EQ(g.online.ranking.dimension_loaded, 0);
   serve({});
   reportVictory(g);
-  ASSERT_EQ(server.seen.size(), 1u);
-  EXPECT_NE(server.seen[0].url.find("change&50&5&0&1&"), std::string::npos);
+  ASSERT_EQ(coloRequests().size(), 1u);
+  EXPECT_NE(coloRequests()[0].url.find("change&50&5&0&1&"), std::string::npos);
   EXPECT_TRUE(logHas(g, "「ボルト」(A)の成績が 10勝 3敗になった"));
   EXPECT_EQ(g.online.status, "....勝利報告中....OK");
   EXPECT_GT(g.my.dim_exp + g.my.dim_level, 0);
@@ -551,8 +560,8 @@ TEST_F(ColosseumFight, AWinIsReportedAndTheListComesBack) {
   EXPECT_EQ(g.my.league_record[0], 1);
   EXPECT_TRUE(is_beaten(g, 1, 4));
   EndBattle(g);
-  ASSERT_EQ(server.seen.size(), 1u);
-  EXPECT_NE(server.seen[0].url.find("change&1&4&0&1&"), std::string::npos);
+  ASSERT_EQ(coloRequests().size(), 1u);
+  EXPECT_NE(coloRequests()[0].url.find("change&1&4&0&1&"), std::string::npos);
   EXPECT_TRUE(logHas(g, "「強い」(誰か)の成績が 9勝 1敗になった"));
   EXPECT_EQ(g.battle.colosseum_battle, 0);
   EXPECT_EQ(g.run.dungeon, 0);
@@ -566,10 +575,10 @@ TEST_F(ColosseumFight, ADeathIsReportedOnTheWayHome) {
   EndBattle(g);
   EXPECT_EQ(g.shell.screenMode, smReturnOnly);
   EXPECT_EQ(g.my.league_record[1], 1);
-  EXPECT_TRUE(server.seen.empty());
+  EXPECT_TRUE(coloRequests().empty());
   dispatchCommand(g, kRowReturn);  // "帰還"
-  ASSERT_EQ(server.seen.size(), 1u);
-  EXPECT_NE(server.seen[0].url.find("change&1&4&1&0&"), std::string::npos);
+  ASSERT_EQ(coloRequests().size(), 1u);
+  EXPECT_NE(coloRequests()[0].url.find("change&1&4&1&0&"), std::string::npos);
   EXPECT_TRUE(logHas(g, "....敗北報告中....OK"));
   EXPECT_TRUE(logHas(g, "「強い」(誰か)の成績が 10勝 0敗になった"));
   EXPECT_EQ(g.shell.screenMode, smColosseumList);
