@@ -151,8 +151,18 @@ AfterCommand enterLeague(Game& g, const LeagueEntry& e) {
   // to them; the other leagues keep theirs under the two lines.
   const bool readFirst = e.league == 1;
   if (!readFirst) intro();
-  if (c.loaded_league != c.colo_league) colo_request(g, 0, c.colo_league);
+  bool failed = false;
+  if (c.loaded_league != c.colo_league && colo_request(g, 0, c.colo_league) != 0) {
+    // Another league's list must not stand in for this one: its entry numbers would be
+    // reported against this league's warriors.
+    failed = true;
+    c.warriors.clear();
+    c.shown.clear();
+    c.hovered_warrior = -1;
+    c.loaded_league = 0;
+  }
   if (readFirst) intro();
+  if (failed) addLog(g, g.online.status, "gray");
   if (!legend) {
     const std::string weak = weakening_line(g);
     if (!weak.empty()) addLog(g, weak);

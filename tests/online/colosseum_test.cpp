@@ -523,6 +523,20 @@ TEST_F(Colosseum, ChallengeTurnsTheChosenWarriorIntoTheFight) {
   EXPECT_TRUE(logHas(g, "＜＜ Lv1リーグ Colosseum BATTLE!! ＞＞"));
 }
 
+TEST_F(Colosseum, AFailedReadNeverShowsAnotherLeaguesList) {
+  serve({{.name = "X", .entry = 1}}, 25);
+  ASSERT_EQ(colo_request(g, 0, 25), 0);
+  g.online.colo.colo_league = 25;
+  server.up = false;
+  switchScreen(g, smColosseum);
+  dispatchCommand(g, kRowColosseumFirst);  // "挑戦(Lv1リーグ)"
+  EXPECT_EQ(g.shell.screenMode, smColosseumList);
+  EXPECT_TRUE(g.online.colo.warriors.empty());
+  EXPECT_EQ(g.online.colo.loaded_league, 0);
+  EXPECT_TRUE(logHas(g, std::string(kTimeoutStatus)));
+  EXPECT_TRUE(logHas(g, "Lv1リーグの戦士に挑戦することができます"));
+}
+
 // From the league's row to the fight and back: a win is reported and the list comes back in
 // the order it was left in; a death is reported from the return screen and counted as a loss.
 struct ColosseumFight : Colosseum {
