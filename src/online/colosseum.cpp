@@ -26,7 +26,8 @@ namespace {
 constexpr int32_t kFramesScanned = 20;  // the frames the save keeps
 constexpr int32_t kLeagueCaps[5] = {24, 49, 99, 199, std::numeric_limits<int32_t>::max()};
 
-constexpr ServiceTexts kReadTexts{"コロシアム情報を受信中....", "コロシアム情報 受信完了", "", "コロ"};
+constexpr ServiceTexts kReadTexts{"コロシアム情報を受信中....", "コロシアム情報 受信完了", "",
+                                  "コロ"};
 constexpr ServiceTexts kWriteTexts{"コロシアム情報を送信中....", "コロシアム情報 送信完了",
                                    "コロシアム情報 送信失敗", "コロ"};
 
@@ -41,7 +42,9 @@ int32_t companionEnemy(const Game& g, int32_t choice) {
   return c && c->power > 0 && c->power < kEnemyCatalogSize ? c->power : 0;
 }
 
-int32_t enemyLevel(int32_t id) { return id > 0 && id < kEnemyCatalogSize ? enemyDef(id).level : 0; }
+int32_t enemyLevel(int32_t id) {
+  return id > 0 && id < kEnemyCatalogSize ? enemyDef(id).level : 0;
+}
 
 // The level rule shared by the player's estimate and a listed warrior's.
 int32_t levelRule(int64_t hp, int64_t mp, int64_t str, int64_t int_, int64_t vit, int64_t mnd,
@@ -131,7 +134,8 @@ void payRewards(Game& g, const Warrior& w) {
   if (r < 0) return;
   tmy::Registration& reg = g.my.registrations[size_t(r)];
   if (int64_t(w.wins) - reg.value <= 4 || freeStorySlots(g) < 2) return;
-  queueStoryLine(g, "nonwait あなたの『" + w.warrior_name + "』が " + std::to_string(w.wins) + "勝に。");
+  queueStoryLine(
+      g, "nonwait あなたの『" + w.warrior_name + "』が " + std::to_string(w.wins) + "勝に。");
   queueStoryLine(g, "jigen_gold" + std::to_string(w.wins - reg.value));
   reg.value = w.wins;
 }
@@ -172,7 +176,9 @@ int32_t estimate_level(const Game& g) {
                    stat_agi(g, kPlayerRow), enemies, my.colo_cards.data());
 }
 
-int32_t minimum_fee(const Game& g) { return satAdd(estimate_level(g) / 4, 5); }
+int32_t minimum_fee(const Game& g) {
+  return satAdd(estimate_level(g) / 4, 5);
+}
 
 int32_t registration_fee(const Game& g) {
   return g.my.registrations_made >= kFreeRegistrations ? minimum_fee(g) : 0;
@@ -238,13 +244,15 @@ int32_t find_registration(const Game& g, std::string_view name) {
 std::string registration_stats(const Game& g) {
   const tmy& my = g.my;
   std::string s = digits(max_hp(g), 4);
-  for (int32_t v : {max_mp(g), stat_str(g, kPlayerRow), stat_int(g, kPlayerRow), stat_vit(g, kPlayerRow),
-                    stat_mnd(g, kPlayerRow), stat_dex(g, kPlayerRow), stat_agi(g, kPlayerRow)})
+  for (int32_t v :
+       {max_mp(g), stat_str(g, kPlayerRow), stat_int(g, kPlayerRow), stat_vit(g, kPlayerRow),
+        stat_mnd(g, kPlayerRow), stat_dex(g, kPlayerRow), stat_agi(g, kPlayerRow)})
     s += digits(v, 3);
   // Out of range, a choice could only have come from a damaged save: the server refuses it.
   s += digits(std::clamp(my.colo_picture, 0, kMaxPictureIndex), 2);
   for (size_t k = 0; k < kCompanionChoices; ++k)
-    s += digits(std::clamp(my.statCounters[size_t(kCounterCompanionFirst) + k], 0, kMaxCompanionIndex), 2);
+    s += digits(
+        std::clamp(my.statCounters[size_t(kCounterCompanionFirst) + k], 0, kMaxCompanionIndex), 2);
   return s;
 }
 
@@ -254,12 +262,13 @@ std::string registration_cards(const Game& g) {
   return s;
 }
 
-int32_t send_registration(Game& g, int32_t league, std::string_view name, std::string_view comment) {
+int32_t send_registration(Game& g, int32_t league, std::string_view name,
+                          std::string_view comment) {
   const LocalDateTime now = g.platform->localTime();
-  const std::string record = record_text({wire_player_name(g), std::to_string(g.my.player_id),
-                                          std::string(name), std::string(comment), registration_stats(g),
-                                          registration_cards(g),
-                                          std::to_string(now.month) + "/" + std::to_string(now.day)});
+  const std::string record =
+      record_text({wire_player_name(g), std::to_string(g.my.player_id), std::string(name),
+                   std::string(comment), registration_stats(g), registration_cards(g),
+                   std::to_string(now.month) + "/" + std::to_string(now.day)});
   OnlineCall call;
   call.method = "POST";
   call.program = kColosseumProgram;
@@ -315,7 +324,8 @@ void parse_warriors(Game& g, int32_t league) {
     // Only the player's own warriors pay: another player may have used the same name.
     payRewards(g, w);
   }
-  for (int32_t i = 0; i < int32_t(c.warriors.size()); ++i) c.shown.push_back(ShownWarrior{.index = i});
+  for (int32_t i = 0; i < int32_t(c.warriors.size()); ++i)
+    c.shown.push_back(ShownWarrior{.index = i});
   c.loaded_league = league;
 }
 
@@ -330,9 +340,12 @@ void sort_warriors(Game& g, int32_t mode) {
     // keys wins the place in the win and loss orders, an earlier one in the newest order.
     auto before = [&](const Warrior& a, const Warrior& b) {
       switch (mode) {
-        case 2: return a.wins > b.wins || (a.wins == b.wins && a.losses <= b.losses);
-        case 3: return a.losses > b.losses || (a.losses == b.losses && a.wins <= b.wins);
-        default: return int64_t(a.wins) + a.losses < int64_t(b.wins) + b.losses;
+        case 2:
+          return a.wins > b.wins || (a.wins == b.wins && a.losses <= b.losses);
+        case 3:
+          return a.losses > b.losses || (a.losses == b.losses && a.wins <= b.wins);
+        default:
+          return int64_t(a.wins) + a.losses < int64_t(b.wins) + b.losses;
       }
     };
     std::vector<bool> taken(w.size(), false);
@@ -360,10 +373,12 @@ void build_warrior_page(Game& g) {
   int32_t n = 0, placed = 0;
   for (ShownWarrior& s : c.shown) {
     s.listed = s.visible = 0;
-    if (s.index < 0 || s.index >= int32_t(c.warriors.size()) || c.warriors[size_t(s.index)].name.empty())
+    if (s.index < 0 || s.index >= int32_t(c.warriors.size()) ||
+        c.warriors[size_t(s.index)].name.empty())
       continue;
     ++n;
-    if (n <= c.warrior_page * kWarriorPageRows || n > (c.warrior_page + 1) * kWarriorPageRows) continue;
+    if (n <= c.warrior_page * kWarriorPageRows || n > (c.warrior_page + 1) * kWarriorPageRows)
+      continue;
     s.listed = s.visible = 1;
     s.x = kListRowX;
     s.tx = kListRowTargetX;
@@ -377,8 +392,8 @@ void build_warrior_page(Game& g) {
 std::string weakening_line(const Game& g) {
   const int32_t cap = g.online.colo.colo_level_cap, level = g.my.level;
   if (cap >= level || level <= 0) return "";
-  return "→あなたはLv" + std::to_string(cap) + "以上なのでｽﾃｰﾀｽが" + std::to_string(mulDiv(cap, 100, level)) +
-         "％に弱体されます";
+  return "→あなたはLv" + std::to_string(cap) + "以上なのでｽﾃｰﾀｽが" +
+         std::to_string(mulDiv(cap, 100, level)) + "％に弱体されます";
 }
 
 bool own_warrior(const Game& g, int32_t shownIndex) {

@@ -51,7 +51,8 @@ std::string registration_cards(const Game& g);
 
 // Requests; 0 on success, −1 on failure. A success replaces the list with the answer.
 int32_t send_registration(Game& g, int32_t league, std::string_view name, std::string_view comment);
-int32_t colo_request(Game& g, int32_t kind, int32_t league, int32_t entry = 0, int32_t a = 0, int32_t b = 0);
+int32_t colo_request(Game& g, int32_t kind, int32_t league, int32_t entry = 0, int32_t a = 0,
+                     int32_t b = 0);
 int32_t report_result(Game& g, bool won);
 // Reads the response lines into the warrior list of `league`.
 void parse_warriors(Game& g, int32_t league);

@@ -24,7 +24,8 @@ constexpr int32_t kPageButtonsY = 478, kPrevButtonX = 530, kNextButtonX = 701;
 constexpr const char* kPrevLabel = "　←前　";
 constexpr const char* kNextLabel = "　次→　";
 
-int32_t text(Bitmap& b, int32_t x, int32_t y, const Font& f, std::string_view s, bool onBlack = false) {
+int32_t text(Bitmap& b, int32_t x, int32_t y, const Font& f, std::string_view s,
+             bool onBlack = false) {
   Canvas c(b);
   c.font = f;
   c.brush.clear = !onBlack;
@@ -33,12 +34,15 @@ int32_t text(Bitmap& b, int32_t x, int32_t y, const Font& f, std::string_view s,
   return x + textWidth(f, s);
 }
 
-Font pageFont() { return boldFont(16, 0xFFFFFF, FontFace::Gothic); }
+Font pageFont() {
+  return boldFont(16, 0xFFFFFF, FontFace::Gothic);
+}
 
 bool onPageButton(const Game& g, int32_t x, const char* label) {
   const Font f = pageFont();
   const int32_t mx = g.input.mouseX, my = g.input.mouseY;
-  return mx >= x && mx <= x + textWidth(f, label) && my >= kPageButtonsY && my <= kPageButtonsY + textHeight(f);
+  return mx >= x && mx <= x + textWidth(f, label) && my >= kPageButtonsY &&
+         my <= kPageButtonsY + textHeight(f);
 }
 
 void slide(int32_t& v, int32_t target) {
@@ -124,9 +128,12 @@ void drawColosseumDetail(const Game& g, FrameTarget& out) {
   const ColosseumState& c = g.online.colo;
   Bitmap& cg = out.cg;
   const int32_t li = league_index(c.colo_league);
-  int32_t x = text(cg, 5, 120, boldFont(12, 0xCC9966), "＜Lv" + std::to_string(c.colo_league) + "リーグ＞");
-  x = text(cg, x + 4, 121, boldFont(11, 0xCC6666), "Win " + std::to_string(g.my.league_record[size_t(2 * li)]));
-  text(cg, x + 4, 121, boldFont(11, 0x66CCCC), "Lose " + std::to_string(g.my.league_record[size_t(2 * li + 1)]));
+  int32_t x =
+      text(cg, 5, 120, boldFont(12, 0xCC9966), "＜Lv" + std::to_string(c.colo_league) + "リーグ＞");
+  x = text(cg, x + 4, 121, boldFont(11, 0xCC6666),
+           "Win " + std::to_string(g.my.league_record[size_t(2 * li)]));
+  text(cg, x + 4, 121, boldFont(11, 0x66CCCC),
+       "Lose " + std::to_string(g.my.league_record[size_t(2 * li + 1)]));
 
   const bool confirm = g.shell.screenMode == smChallengeConfirm;
   const Warrior* shownWarrior = nullptr;
@@ -163,8 +170,9 @@ void drawColosseumDetail(const Game& g, FrameTarget& out) {
   const int32_t statsTop = y + 16;
   text(cg, 10, y += 16, font(0x66AACC), "HP: " + stat(w.max_hp));
   text(cg, 10, y += 16, font(0x66AACC), "MP: " + stat(w.max_mp));
-  const std::pair<const char*, int32_t> stats[] = {{"STR: ", w.str}, {"INT: ", w.int_}, {"VIT: ", w.vit},
-                                                   {"MND: ", w.mnd}, {"DEX: ", w.dex}, {"AGI: ", w.agi}};
+  const std::pair<const char*, int32_t> stats[] = {{"STR: ", w.str}, {"INT: ", w.int_},
+                                                   {"VIT: ", w.vit}, {"MND: ", w.mnd},
+                                                   {"DEX: ", w.dex}, {"AGI: ", w.agi}};
   for (const auto& [label, v] : stats) text(cg, 10, y += 16, font(0x66CCAA), label + stat(v));
   for (int32_t k = 0; k < kCompanionChoices; ++k) {
     const int32_t id = w.companions[size_t(k)];

@@ -45,7 +45,8 @@ tenemy fighterOf(const Warrior& w) {
   e.mnd = w.mnd;
   e.dex = w.dex;
   e.agi = w.agi;
-  for (size_t k = 0; k < kWarriorCards && k < size_t(kEnemyActions); ++k) e.actions[k] = w.actions[k];
+  for (size_t k = 0; k < kWarriorCards && k < size_t(kEnemyActions); ++k)
+    e.actions[k] = w.actions[k];
   return e;
 }
 
@@ -78,7 +79,8 @@ void enterColosseum(Game& g) {
 void syncLevelCap(Game& g) {
   const TScreenMode m = g.shell.screenMode;
   PlayContext& p = g.books.play;
-  const bool capped = g.battle.colosseum_battle != 0 || m == smColosseumList || m == smChallengeConfirm;
+  const bool capped =
+      g.battle.colosseum_battle != 0 || m == smColosseumList || m == smChallengeConfirm;
   p.levelCapActive = capped ? 1 : 0;
   p.leagueCap = capped ? g.online.colo.colo_level_cap : 0;
 }
@@ -141,13 +143,16 @@ void start_challenge(Game& g) {
     if (s >= 2 && s <= 5) e.hp = satAdd(leaderHp / 3, satMul(2, e.hp));
     e.level = w.level;
   }
-  addLog(g, "＜＜ Lv" + std::to_string(g.online.colo.colo_league) + "リーグ Colosseum BATTLE!! ＞＞", "blue");
+  addLog(g,
+         "＜＜ Lv" + std::to_string(g.online.colo.colo_league) + "リーグ Colosseum BATTLE!! ＞＞",
+         "blue");
   SpawnEncounter(g, -1);
   playSound(g, "try.wav");
 }
 
 void colosseumEnemyDown(Game& g, const tenemy& e) {
-  if (e.name.find("召喚されし") != std::string::npos || e.name.find("分裂体") != std::string::npos) return;
+  if (e.name.find("召喚されし") != std::string::npos || e.name.find("分裂体") != std::string::npos)
+    return;
   BattleState& b = g.battle;
   const int32_t level = g.online.colo.opponent.level;
   b.colosseum_a1 = satAdd(b.colosseum_a1, satAdd(level / 3, 2));

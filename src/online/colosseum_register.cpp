@@ -16,12 +16,12 @@
 #include "online/transport.h"
 #include "platform/canvas.h"
 #include "render/frame.h"
-#include "text/cp932.h"
 #include "shell/assets.h"
 #include "shell/input.h"
 #include "shell/log.h"
 #include "shell/name_entry.h"
 #include "shell/shell.h"
+#include "text/cp932.h"
 #include "town/card_list.h"
 
 namespace vq {
@@ -39,7 +39,9 @@ constexpr int32_t kPictureListLast = 6129;
 constexpr const char* kNoChoice = "----";
 constexpr const char* kOwnWarriorNote = "※登録した自分の戦士に挑むことはできません";
 
-Rect at(int left, int top, int width, int height) { return Rect{left, top, left + width, top + height}; }
+Rect at(int left, int top, int width, int height) {
+  return Rect{left, top, left + width, top + height};
+}
 
 Label makeLabel(int x, int y, std::string text, int px, Colour c) {
   Label l;
@@ -58,7 +60,9 @@ Button makeButton(Rect r, std::string caption, int px) {
   return b;
 }
 
-bool ownsCard(const Game& g, int32_t id) { return id > 0 && id < kCardCount && g.my.owned[size_t(id)] >= 1; }
+bool ownsCard(const Game& g, int32_t id) {
+  return id > 0 && id < kCardCount && g.my.owned[size_t(id)] >= 1;
+}
 
 int32_t companionChoice(const Game& g, int32_t k) {
   return std::clamp(g.my.statCounters[size_t(kCounterCompanionFirst + k)], 0, kMaxCompanionIndex);
@@ -75,7 +79,9 @@ std::string pictureOf(const Game& g) {
   return card(g, kPictureCardFirst + p).pic_file;
 }
 
-bool blankName(const std::string& s) { return s.empty() || s == " " || s == "　"; }
+bool blankName(const std::string& s) {
+  return s.empty() || s == " " || s == "　";
+}
 
 // The filled frame whose line is under the mouse, −1 when none.
 int32_t hoveredFrame(const Game& g) {
@@ -160,8 +166,8 @@ RegistrationPanel::RegistrationPanel() {
     panelAdd(touroku_box, &enemyBoxCaptions[size_t(k)]);
     panelAdd(touroku_box, &touroku_enemy_list[size_t(k)]);
   }
-  for (ControlRef c : {ControlRef(&touroku_b), ControlRef(&touroku_back_b), ControlRef(&touroku_state_l),
-                       ControlRef(&sensi_l), ControlRef(&sensi_lv_l)})
+  for (ControlRef c : {ControlRef(&touroku_b), ControlRef(&touroku_back_b),
+                       ControlRef(&touroku_state_l), ControlRef(&sensi_l), ControlRef(&sensi_lv_l)})
     panelAdd(touroku_box, c);
 }
 
@@ -190,12 +196,18 @@ void registerListClick(Game& g, int32_t id, bool right) {
   const titem& c = card(g, id);
   const int32_t owned = g.my.owned[size_t(id)];
   if (set >= owned) {
-    addLog(g, "このカードは " + std::to_string(owned) + "個しか持っていないので、これ以上セットできません", "gray");
+    addLog(g,
+           "このカードは " + std::to_string(owned) +
+               "個しか持っていないので、これ以上セットできません",
+           "gray");
   } else if (set >= c.base_rarity) {
-    addLog(g, "このカードは、コロシアムでは最大 " + std::to_string(c.base_rarity) + "個までしかセットできません",
+    addLog(g,
+           "このカードは、コロシアムでは最大 " + std::to_string(c.base_rarity) +
+               "個までしかセットできません",
            "gray");
   } else if (frames_used(g) >= kMaxFramesUsed) {
-    addLog(g, "現在カードは、最大 " + std::to_string(max_frames(g)) + "枠までしかセットできません", "gray");
+    addLog(g, "現在カードは、最大 " + std::to_string(max_frames(g)) + "枠までしかセットできません",
+           "gray");
   } else {
     set_frame(g, id);
     playSound(g, "box.wav");
@@ -228,7 +240,9 @@ void drawFramePanel(const Game& g, FrameTarget& out) {
   }
 }
 
-bool registrationPanelVisible(const Game& g) { return g.online.colo.panel.touroku_box.visible; }
+bool registrationPanelVisible(const Game& g) {
+  return g.online.colo.panel.touroku_box.visible;
+}
 
 void openRegistrationPanel(Game& g) {
   tmy& my = g.my;
@@ -251,15 +265,17 @@ void openRegistrationPanel(Game& g) {
   }
   panelShow(p.touroku_box, *g.platform, true);
   p.sensi_l.text = kOwnWarriorNote;
-  for (const char* line : {"", "※Avility、神メダル等による一部の特殊な効果は無意味化します",
-                           "　セットした技のステータス強化も反映されません", "　精霊属性による連続効果は発動しません", "",
-                           "※以上のカードと、現ステータスを登録します"})
+  for (const char* line :
+       {"", "※Avility、神メダル等による一部の特殊な効果は無意味化します",
+        "　セットした技のステータス強化も反映されません", "　精霊属性による連続効果は発動しません",
+        "", "※以上のカードと、現ステータスを登録します"})
     memoAddLine(p.touroku_memo, line);
 
   std::vector<std::string> pictures{card(g, kPictureCardFirst).name};
   for (int32_t id = kPictureCardFirst + 1; id <= kPictureListLast; ++id) {
     const titem& c = card(g, id);
-    const bool usable = ownsCard(g, id) && c.kind == kWarriorPictureKind && c.action == kWarriorPictureAction;
+    const bool usable =
+        ownsCard(g, id) && c.kind == kWarriorPictureKind && c.action == kWarriorPictureAction;
     pictures.push_back(usable ? c.name : kNoChoice);
   }
   listBoxSetItems(p.touroku_cg_list, std::move(pictures));
@@ -271,7 +287,8 @@ void openRegistrationPanel(Game& g) {
     for (int32_t id = kCompanionListFirst; id <= kCompanionListLast; ++id) {
       const titem& c = card(g, id);
       const int32_t enemy = c.power > 0 && c.power < kEnemyCatalogSize ? c.power : 0;
-      const bool usable = ownsCard(g, id) && c.kind == kWarriorPictureKind && c.action == kCompanionAction && enemy;
+      const bool usable =
+          ownsCard(g, id) && c.kind == kWarriorPictureKind && c.action == kCompanionAction && enemy;
       items.push_back(usable ? enemyDef(enemy).name : kNoChoice);
     }
     ComboBox& cb = p.touroku_enemy_list[size_t(k)];
@@ -292,7 +309,8 @@ void refreshRegistrationPanel(Game& g) {
   RegistrationPanel& p = g.online.colo.panel;
   if (!p.touroku_box.visible) return;
   p.sensi_lv_l.text = "推定Lv " + std::to_string(estimate_level(g)) + "\r登録費用：次元貝" +
-                      std::to_string(registration_fee(g)) + "g\r\r所持次元貝：" + std::to_string(g.my.shells) + "g";
+                      std::to_string(registration_fee(g)) + "g\r\r所持次元貝：" +
+                      std::to_string(g.my.shells) + "g";
 }
 
 void touroku_bClick(Game& g) {
@@ -324,8 +342,9 @@ void touroku_bClick(Game& g) {
   }
   const int32_t level = estimate_level(g);
   const int32_t league = league_for_level(level);
-  const std::string question = name + "\r" + comment + "\rLv " + std::to_string(level) + "\r\r◆Lv " +
-                               std::to_string(league) + "リーグへの登録になります。よろしいですか？\r" +
+  const std::string question = name + "\r" + comment + "\rLv " + std::to_string(level) +
+                               "\r\r◆Lv " + std::to_string(league) +
+                               "リーグへの登録になります。よろしいですか？\r" +
                                "(低Lvリーグへ登録したい場合は、技にｺﾛｼｱﾑ専用を登録して下さい)";
   if (g.platform->messageBox(question, MessageBoxKind::YesNo) != MessageBoxAnswer::Yes) return;
   p.touroku_b.enabled = false;
@@ -354,7 +373,8 @@ bool registrationPanelHandleEvent(Game& g, const InputEvent& e) {
   for (int32_t k = 0; k < kCompanionChoices; ++k) {
     const ComboBox& cb = p.touroku_enemy_list[size_t(k)];
     if (!r.from(cb) || !r.changed) continue;
-    const bool none = cb.selected < 0 || cb.selected >= int(cb.items.size()) || cb.items[size_t(cb.selected)] == kNoChoice;
+    const bool none = cb.selected < 0 || cb.selected >= int(cb.items.size()) ||
+                      cb.items[size_t(cb.selected)] == kNoChoice;
     g.my.statCounters[size_t(kCounterCompanionFirst + k)] = none ? 0 : cb.selected;
   }
   if (r.clickedOn(p.touroku_b)) touroku_bClick(g);

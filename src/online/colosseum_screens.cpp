@@ -100,17 +100,20 @@ void buildRows(const Game& g, MenuTable& rows) {
     const char* caption;
   };
   static constexpr Filter kRegisterFilters[9] = {
-      {0, "全表示"}, {1, "6大ｽﾃｰﾀｽ"}, {2, "近接物理"}, {3, "遠隔物理"}, {4, "魔法"},
+      {0, "全表示"}, {1, "6大ｽﾃｰﾀｽ"}, {2, "近接物理"},  {3, "遠隔物理"},   {4, "魔法"},
       {5, "属性順"}, {6, "回復系"},   {11, "最近入手"}, {13, "ｺﾛｼｱﾑ専用"},
   };
   for (int32_t k = 0; k < 9; ++k)
-    smallButton(putRow(rows, kRowRegisterFilterFirst + k, smWarriorRegister,
-                       kRegisterFilterFirst + kRegisterFilters[k].filter, kRegisterFilters[k].caption),
-                k);
+    smallButton(
+        putRow(rows, kRowRegisterFilterFirst + k, smWarriorRegister,
+               kRegisterFilterFirst + kRegisterFilters[k].filter, kRegisterFilters[k].caption),
+        k);
 
   static constexpr const char* kSorts[4] = {"全表示", "勝ち順", "負け順", "新着順"};
   for (int32_t k = 0; k < 4; ++k)
-    smallButton(putRow(rows, kRowOpponentsFirst + k, smColosseumList, kOpponentsSortFirst + k, kSorts[k]), k);
+    smallButton(
+        putRow(rows, kRowOpponentsFirst + k, smColosseumList, kOpponentsSortFirst + k, kSorts[k]),
+        k);
   backRow(putRow(rows, kRowOpponentsBack, smColosseumList, kOpponentsBack, "戻る"));
   putRow(rows, kRowChallengeFirst, smChallengeConfirm, kChallengeGo, "挑む");
   putRow(rows, kRowChallengeFirst + 1, smChallengeConfirm, kChallengeCancel, "やめとこか..");
@@ -130,7 +133,7 @@ struct LeagueEntry {
   int32_t league, cap;
 };
 constexpr LeagueEntry kLeagueEntries[5] = {
-    {kColoLeague1, 1, 25}, {kColoLeague25, 25, 50}, {kColoLeague50, 50, 100},
+    {kColoLeague1, 1, 25},      {kColoLeague25, 25, 50}, {kColoLeague50, 50, 100},
     {kColoLeague100, 100, 200}, {kColoLegend, 200, 999},
 };
 
@@ -143,8 +146,9 @@ AfterCommand enterLeague(Game& g, const LeagueEntry& e) {
   const bool legend = e.league == 200;
   auto intro = [&] {
     clearLog(g);
-    addLog(g, "Lv" + std::to_string(e.league) + (legend ? "以上の戦士に挑戦することができます"
-                                                        : "リーグの戦士に挑戦することができます"));
+    addLog(g, "Lv" + std::to_string(e.league) +
+                  (legend ? "以上の戦士に挑戦することができます"
+                          : "リーグの戦士に挑戦することができます"));
     addLog(g, "挑戦には、次元ライフを消費します。");
   };
   // The first league's list is read before its lines, so that its server messages give way
@@ -202,7 +206,8 @@ AfterCommand colosseumMenu(Game& g, int32_t command) {
       clearLog(g);
       switchScreen(g, smSubMenu);
       return AfterCommand::Rebuild;
-    case kColoRegister: return openRegisterScreen(g);
+    case kColoRegister:
+      return openRegisterScreen(g);
     case kColoDimensionShop:
       clearLog(g);
       g.list.page = 0;
@@ -210,8 +215,12 @@ AfterCommand colosseumMenu(Game& g, int32_t command) {
       switchScreen(g, smDimensionShop);
       buildCardList(g, kListDimensionShop);
       return AfterCommand::Rebuild;
-    case kColoChat: open_chat_panel(g); return AfterCommand::Rebuild;
-    case kColoRanking: open_dimension_ranking(g); return AfterCommand::Rebuild;
+    case kColoChat:
+      open_chat_panel(g);
+      return AfterCommand::Rebuild;
+    case kColoRanking:
+      open_dimension_ranking(g);
+      return AfterCommand::Rebuild;
     default:
       for (const LeagueEntry& e : kLeagueEntries)
         if (e.command == command) return enterLeague(g, e);
@@ -240,8 +249,10 @@ AfterCommand registerCommand(Game& g, int32_t row, int32_t command) {
 AfterCommand command(Game& g, int32_t row) {
   const tmenu& e = g.menu.menuTable[size_t(row)];
   switch (e.screen) {
-    case smColosseum: return colosseumMenu(g, e.command);
-    case smWarriorRegister: return registerCommand(g, row, e.command);
+    case smColosseum:
+      return colosseumMenu(g, e.command);
+    case smWarriorRegister:
+      return registerCommand(g, row, e.command);
     case smColosseumList:
       if (e.command == kOpponentsBack) {
         clearLog(g);
@@ -260,8 +271,10 @@ AfterCommand command(Game& g, int32_t row) {
       addLog(g, "....誰に戦いを挑みますか？");
       switchScreen(g, smColosseumList);
       return AfterCommand::Rebuild;
-    case smDimensionShop: return closeListTo(g, smColosseum);
-    default: return AfterCommand::Keep;
+    case smDimensionShop:
+      return closeListTo(g, smColosseum);
+    default:
+      return AfterCommand::Keep;
   }
 }
 
@@ -292,10 +305,8 @@ uint32_t layoutNow(const Game& g) {
 }
 
 constexpr ScreenInfo kScreens[] = {
-    {smColosseum, kLayoutCompact},
-    {smWarriorRegister, kLayoutDropped},
-    {smColosseumList, kLayoutLowHint},
-    {smChallengeConfirm, kLayoutDropped | kLayoutLowHint},
+    {smColosseum, kLayoutCompact},     {smWarriorRegister, kLayoutDropped},
+    {smColosseumList, kLayoutLowHint}, {smChallengeConfirm, kLayoutDropped | kLayoutLowHint},
     {smDimensionShop, kLayoutDropped},
 };
 

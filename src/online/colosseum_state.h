@@ -56,9 +56,9 @@ struct RegistrationPanel {
 
 // The colosseum's state for the session (nothing here is saved).
 struct ColosseumState {
-  int32_t colo_league = 1;       // level of the current league: 1, 25, 50, 100 or 200
-  int32_t colo_level_cap = 25;   // the statistics are weakened above it in the league's fights
-  int32_t loaded_league = 0;     // league whose list was last read; 0 = none
+  int32_t colo_league = 1;          // level of the current league: 1, 25, 50, 100 or 200
+  int32_t colo_level_cap = 25;      // the statistics are weakened above it in the league's fights
+  int32_t loaded_league = 0;        // league whose list was last read; 0 = none
   std::vector<Warrior> warriors;    // as the server sent them, at most kMaxWarriors
   std::vector<ShownWarrior> shown;  // in the order the list screen chose
   int32_t hovered_warrior = -1;     // index into `shown`

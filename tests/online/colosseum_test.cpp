@@ -63,10 +63,10 @@ struct WarriorSpec {
 
 // The line a server sends for a warrior: its numbers before the encoded record.
 std::string warriorLine(const WarriorSpec& w, int32_t league = 1) {
-  const std::string record =
-      record_text({w.owner, std::to_string(w.ownerId), w.name, "よろしく", w.stats, w.cards, "12/13"});
-  return std::to_string(w.entry) + "," + std::to_string(league) + "," + std::to_string(w.wins) + "," +
-         std::to_string(w.losses) + ",+" + encode_text(record);
+  const std::string record = record_text(
+      {w.owner, std::to_string(w.ownerId), w.name, "よろしく", w.stats, w.cards, "12/13"});
+  return std::to_string(w.entry) + "," + std::to_string(league) + "," + std::to_string(w.wins) +
+         "," + std::to_string(w.losses) + ",+" + encode_text(record);
 }
 
 std::string cardsField(const std::vector<int32_t>& ids) {
@@ -78,7 +78,9 @@ std::string cardsField(const std::vector<int32_t>& ids) {
   return s;
 }
 
-bool logHas(const Game& g, std::string_view text) { return logContains(g, text); }
+bool logHas(const Game& g, std::string_view text) {
+  return logContains(g, text);
+}
 
 struct Colosseum : ::testing::Test {
   test::TestGame t;
@@ -101,10 +103,13 @@ struct Colosseum : ::testing::Test {
     server.lines.clear();
     for (const WarriorSpec& w : warriors) server.lines.push_back(warriorLine(w, league));
   }
-  const Warrior& listed(size_t k) { return g.online.colo.warriors[size_t(g.online.colo.shown[k].index)]; }
+  const Warrior& listed(size_t k) {
+    return g.online.colo.warriors[size_t(g.online.colo.shown[k].index)];
+  }
   std::vector<std::string> shownNames() {
     std::vector<std::string> names;
-    for (const ShownWarrior& s : g.online.colo.shown) names.push_back(g.online.colo.warriors[size_t(s.index)].warrior_name);
+    for (const ShownWarrior& s : g.online.colo.shown)
+      names.push_back(g.online.colo.warriors[size_t(s.index)].warrior_name);
     return names;
   }
   // The requests that reached the colosseum program (a registration also posts its notice
@@ -132,15 +137,16 @@ struct Colosseum : ::testing::Test {
 };
 
 TEST(ColosseumRules, LeagueForLevel) {
-  const std::pair<int32_t, int32_t> cases[] = {{0, 1},      {24, 1},     {25, 25},   {49, 25},
-                                               {50, 50},    {99, 50},    {199, 100}, {200, 200},
-                                               {5000, 200}, {999999, 200}, {1000000, 100}, {-1, 100}};
-  for (auto [level, league] : cases) EXPECT_EQ(league_for_level(level), league) << "level " << level;
+  const std::pair<int32_t, int32_t> cases[] = {
+      {0, 1},     {24, 1},    {25, 25},    {49, 25},      {50, 50},       {99, 50},
+      {199, 100}, {200, 200}, {5000, 200}, {999999, 200}, {1000000, 100}, {-1, 100}};
+  for (auto [level, league] : cases)
+    EXPECT_EQ(league_for_level(level), league) << "level " << level;
 }
 
 TEST(ColosseumRules, CleanNameWorksOnWholeCharacters) {
   const std::pair<std::string, std::string> cases[] = {
-      {"テスト,1", "テスト.1"}, {"a/b,c", "a.b.c"}, {"はは", "ハハ"},
+      {"テスト,1", "テスト.1"}, {"a/b,c", "a.b.c"},   {"はは", "ハハ"},
       {"ボルト", "ボルト"},     {"ポソ表", "ポソ表"}, {"x{y&z", "x.y.z"},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(clean_name(in), out) << in;
@@ -166,7 +172,9 @@ TEST_F(Colosseum, FramesRefuseWhatCannotBeSet) {
   // A battle card that may be set once but is owned twice.
   int32_t once = 0;
   for (int32_t id = 1000; id < 3000 && once == 0; ++id)
-    if (card(g, id).kind == kKindBattle && card(g, id).base_rarity == 1 && !card(g, id).name.empty()) once = id;
+    if (card(g, id).kind == kKindBattle && card(g, id).base_rarity == 1 &&
+        !card(g, id).name.empty())
+      once = id;
   ASSERT_NE(once, 0);
   g.my.owned[size_t(once)] = 2;
   registerListClick(g, once, false);
@@ -267,9 +275,26 @@ TEST_F(Colosseum, RegistrationChecksLivesShellsAndNames) {
 }
 
 TEST_F(Colosseum, HostileWarriorLinesAreClampedAndNeverStopTheParse) {
-  std::string stats = "0500" "050" "010" "010" "010" "010" "010" "010" "99" "99" "99" "00" "00";
+  std::string stats =
+      "0500"
+      "050"
+      "010"
+      "010"
+      "010"
+      "010"
+      "010"
+      "010"
+      "99"
+      "99"
+      "99"
+      "00"
+      "00";
   ASSERT_EQ(stats.size(), 35u);
-  serve({{.name = "無茶", .entry = 7, .wins = INT_MAX, .stats = stats, .cards = cardsField({9999, 0, 2520})},
+  serve({{.name = "無茶",
+          .entry = 7,
+          .wins = INT_MAX,
+          .stats = stats,
+          .cards = cardsField({9999, 0, 2520})},
          {.name = "普通", .entry = 8, .wins = 1}});
   server.lines.insert(server.lines.begin() + 1, "3,1,2,0,+" + encode_text("[hいk[]kあ"));
   server.lines.insert(server.lines.begin(), "9,1,0,0,+" + encode_text("ただの行"));
@@ -319,23 +344,29 @@ TEST_F(Colosseum, SortOrders) {
 
 TEST_F(Colosseum, PagesHoldTwentyThreeWarriors) {
   std::vector<WarriorSpec> many;
-  for (int32_t k = 0; k < 24; ++k) many.push_back({.name = "W" + std::to_string(k), .entry = k + 1});
+  for (int32_t k = 0; k < 24; ++k)
+    many.push_back({.name = "W" + std::to_string(k), .entry = k + 1});
   serve(many);
   ASSERT_EQ(colo_request(g, 0, 1), 0);
   sort_warriors(g, 1);
   ColosseumState& c = g.online.colo;
-  EXPECT_EQ(std::count_if(c.shown.begin(), c.shown.end(), [](const ShownWarrior& s) { return s.listed; }), 23);
+  EXPECT_EQ(
+      std::count_if(c.shown.begin(), c.shown.end(), [](const ShownWarrior& s) { return s.listed; }),
+      23);
   EXPECT_EQ(c.prevPage, 0);
   EXPECT_EQ(c.nextPage, 1);
   c.warrior_page = 1;
   build_warrior_page(g);
-  EXPECT_EQ(std::count_if(c.shown.begin(), c.shown.end(), [](const ShownWarrior& s) { return s.listed; }), 1);
+  EXPECT_EQ(
+      std::count_if(c.shown.begin(), c.shown.end(), [](const ShownWarrior& s) { return s.listed; }),
+      1);
   EXPECT_EQ(c.prevPage, 1);
   EXPECT_EQ(c.nextPage, 0);
 }
 
 TEST_F(Colosseum, BlindnessHidesTheWarriorsNumbers) {
-  serve({{.name = "盲目", .cards = cardsField({2520})}, {.name = "普通", .entry = 2, .cards = cardsField({0})}});
+  serve({{.name = "盲目", .cards = cardsField({2520})},
+         {.name = "普通", .entry = 2, .cards = cardsField({0})}});
   ASSERT_EQ(card(g, 2520).name, "ブラインドネス");
   ASSERT_EQ(colo_request(g, 0, 1), 0);
   EXPECT_TRUE(warrior_blinded(g, 0));
@@ -350,11 +381,13 @@ TEST_F(Colosseum, OwnersArePaidForEveryFiveWinsOfTheirOwnWarriors) {
     std::fill(g.story.lines.begin(), g.story.lines.end(), "");
     g.my.registrations[0].value = 3;
     // Another player's warrior of the same name pays nothing.
-    serve({{.owner = "ボルト主", .ownerId = kPlayerId + 1, .name = "ボルト", .wins = 30},
-           {.owner = "ボルト主", .ownerId = kPlayerId, .name = "ボルト", .entry = 2, .wins = wins}});
+    serve(
+        {{.owner = "ボルト主", .ownerId = kPlayerId + 1, .name = "ボルト", .wins = 30},
+         {.owner = "ボルト主", .ownerId = kPlayerId, .name = "ボルト", .entry = 2, .wins = wins}});
     ASSERT_EQ(colo_request(g, 0, 25), 0);
     if (paid) {
-      EXPECT_EQ(storyLines(), (std::vector<std::string>{"nonwait あなたの『ボルト』が 8勝に。", "jigen_gold5"}));
+      EXPECT_EQ(storyLines(),
+                (std::vector<std::string>{"nonwait あなたの『ボルト』が 8勝に。", "jigen_gold5"}));
       EXPECT_EQ(g.my.registrations[0].value, 8);
     } else {
       EXPECT_TRUE(storyLines().empty()) << wins;
@@ -482,7 +515,16 @@ TEST_F(Colosseum, ChallengeTurnsTheChosenWarriorIntoTheFight) {
   const int32_t choice = 2;
   g.catalog.cards[size_t(kCompanionCardFirst + choice)].power = 6;
   ASSERT_FALSE(enemyDef(6).name.empty());
-  std::string stats = "0600" "050" "010" "010" "010" "010" "010" "010" "00";
+  std::string stats =
+      "0600"
+      "050"
+      "010"
+      "010"
+      "010"
+      "010"
+      "010"
+      "010"
+      "00";
   stats += (choice < 10 ? "0" : "") + std::to_string(choice) + "000000";
   serve({{.owner = "ボルト主", .ownerId = kPlayerId, .name = "自分"},
          {.name = "相手", .entry = 9, .wins = 2, .stats = stats}});
