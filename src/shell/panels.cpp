@@ -2,8 +2,8 @@
 
 #include "game.h"
 #include "online/chat.h"
-#include "online/ranking.h"
 #include "online/colosseum.h"
+#include "online/ranking.h"
 #include "render/preset_panel_draw.h"
 #include "shell/name_entry.h"
 #include "town/presets.h"

@@ -152,6 +152,20 @@ TEST(ColosseumRules, CleanNameWorksOnWholeCharacters) {
   for (const auto& [in, out] : cases) EXPECT_EQ(clean_name(in), out) << in;
 }
 
+// Each companion card names the enemy it brings: "登録サブ敵・X" brings the enemy X.
+TEST_F(Colosseum, CompanionCardsBringTheEnemyTheyName) {
+  int32_t companions = 0;
+  for (int32_t id = kCompanionCardFirst + 1; id < kCompanionCardFirst + 30; ++id) {
+    const titem& c = g.catalog.cards[size_t(id)];
+    if (c.kind != kKindItem || c.action != 7) continue;
+    ++companions;
+    const std::string_view name = c.name;
+    const std::string_view enemy = name.substr(name.find("・") + std::string_view("・").size());
+    EXPECT_EQ(enemyDef(c.power).name, enemy) << id;
+  }
+  EXPECT_GT(companions, 0);
+}
+
 TEST_F(Colosseum, FeeIsFreeForTheFirstSixRegistrations) {
   g.my.registrations_made = 5;
   EXPECT_EQ(registration_fee(g), 0);
@@ -511,10 +525,9 @@ TEST_F(Colosseum, RegisteringElsewhereKeepsTheLoadedLeagueInStep) {
 }
 
 TEST_F(Colosseum, ChallengeTurnsTheChosenWarriorIntoTheFight) {
-  // Companion choice 2 stands for the catalog's enemy 6.
+  // Companion choice 2 stands for the catalog's enemy 6, the amoeba.
   const int32_t choice = 2;
-  g.catalog.cards[size_t(kCompanionCardFirst + choice)].power = 6;
-  ASSERT_FALSE(enemyDef(6).name.empty());
+  ASSERT_EQ(g.catalog.cards[size_t(kCompanionCardFirst + choice)].power, 6);
   std::string stats =
       "0600"
       "050"
