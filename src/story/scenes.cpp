@@ -25,8 +25,12 @@ std::string withPlayerName(const Game& g, const std::string& line) {
 
 void applyEffect(Game& g, const SceneEffect& e) {
   switch (e.op) {
-    case SceneEffect::Op::Set: setFlag(g, e.flag, e.value); break;
-    case SceneEffect::Op::AddOne: raiseFlag(g, e.flag); break;
+    case SceneEffect::Op::Set:
+      setFlag(g, e.flag, e.value);
+      break;
+    case SceneEffect::Op::AddOne:
+      raiseFlag(g, e.flag);
+      break;
     case SceneEffect::Op::AtLeast:
       // A facility a chapter teaches may already be bought (2): learning it again must not
       // put the price back on it.
@@ -62,9 +66,15 @@ void startScene(Game& g, int32_t n) {
     setFlag(g, kFlagChapterCounter, n + 1);
 }
 
-bool openingRunning(const Game& g) { return g.story.openingRunning != 0; }
-bool chapterReplayRunning(const Game& g) { return g.story.replayRunning != 0; }
-bool storySceneRunning(const Game& g) { return g.story.sceneRunning != 0; }
+bool openingRunning(const Game& g) {
+  return g.story.openingRunning != 0;
+}
+bool chapterReplayRunning(const Game& g) {
+  return g.story.replayRunning != 0;
+}
+bool storySceneRunning(const Game& g) {
+  return g.story.sceneRunning != 0;
+}
 
 void endSceneForScreenSwitch(Game& g) {
   if (g.story.openingRunning || g.story.replayRunning) {
@@ -75,8 +85,12 @@ void endSceneForScreenSwitch(Game& g) {
   g.story.sceneRunning = 0;
 }
 
-void markOpeningMusic(Game& g) { g.story.openingRunning = 1; }
-void markChapterReplay(Game& g) { g.story.replayRunning = 1; }
+void markOpeningMusic(Game& g) {
+  g.story.openingRunning = 1;
+}
+void markChapterReplay(Game& g) {
+  g.story.replayRunning = 1;
+}
 
 void playTownMusic(Game& g) {
   const int32_t lv = g.my.level;

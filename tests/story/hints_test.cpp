@@ -48,23 +48,37 @@ TEST_F(StoryTest, ScreenHintsShowOncePerSwitchInTheirOrder) {
          g.my.slot_rights = 1;
        },
        {{smTown, "混沌スロットが出現しています。", 21, 1},
-        {smTown, "死ぬと、[負傷度]が少し上昇します。[負傷度]は洞窟内で入手できる「不死の水」を持ち帰ることで回復できます", 21, 2},
+        {smTown,
+         "死ぬと、[負傷度]が少し上昇します。[負傷度]"
+         "は洞窟内で入手できる「不死の水」を持ち帰ることで回復できます",
+         21, 2},
         {smTown, nullptr, 21, 2}}},
       {"injury 65 in one trip: both injury hints, on two switches",
        [](Game& g) {
          g.my.progressFlags[21] = 1;
          g.my.injury = 65;
        },
-       {{smTown, "死ぬと、[負傷度]が少し上昇します。[負傷度]は洞窟内で入手できる「不死の水」を持ち帰ることで回復できます", 21, 2},
-        {smTown, "[負傷度]が60%を超え、状態異常を負いました。洞窟内で「不死の水」を見つけ、静養しないとたいへんなことになります", 21, 3}}},
+       {{smTown,
+         "死ぬと、[負傷度]が少し上昇します。[負傷度]"
+         "は洞窟内で入手できる「不死の水」を持ち帰ることで回復できます",
+         21, 2},
+        {smTown,
+         "[負傷度]が60%"
+         "を超え、状態異常を負いました。洞窟内で「不死の水」を見つけ、静養しないとたいへんなことに"
+         "なります",
+         21, 3}}},
       {"never died: no injury hint however high the injury",
-       [](Game& g) { g.my.injury = 95; }, {{smTown, nullptr, 21, 0}}},
+       [](Game& g) { g.my.injury = 95; },
+       {{smTown, nullptr, 21, 0}}},
       {"the new-card hint outranks the god medals' one",
        [](Game& g) {
          g.my.progressFlags[11] = 1;
          g.my.progressFlags[18] = 1;
        },
-       {{smTown, "→新しいカードを入手したら、[カード編集]でブックに挿入してみましょう！ ちなみにカードには[D.カード]と[バトルカード]の２種類があります", 18, 1},
+       {{smTown,
+         "→新しいカードを入手したら、[カード編集]でブックに挿入してみましょう！ "
+         "ちなみにカードには[D.カード]と[バトルカード]の２種類があります",
+         18, 1},
         {smTown, "→メニュー【神メダル】が出現しています。", 18, 2},
         {smGodMedals, "→【神メダル】をセットして、ステータスを強化できます", 18, 3}}},
       {"the shop guide from the found shop to the first shop visit",
@@ -198,7 +212,8 @@ TEST_F(StoryTest, ReturnWithTipCases) {
     if (c.tip) {
       // Pinned tip 5 names the book capacity: 50 at level 5 (the line wraps in the log).
       EXPECT_EQ(tipText(g, 5),
-                "　【Tips】ブックはＤ.ブックとバトルブックの２種類があり、常にそれぞれが50枚でなければならない");
+                "　【Tips】ブックはＤ."
+                "ブックとバトルブックの２種類があり、常にそれぞれが50枚でなければならない");
       EXPECT_TRUE(logContains(g, "　【Tips】ブックはＤ.ブックとバトルブック"));
     }
     EXPECT_EQ(g.my.owned[kWater], c.waterAfter);

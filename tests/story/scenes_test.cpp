@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "character/progress.h"
+#include "platform/canvas.h"
+#include "shell/log.h"
 #include "shell/story_queue.h"
 #include "story/scene_table.h"
 #include "story/scenes.h"
 #include "story_fixture.h"
-#include "platform/canvas.h"
-#include "shell/log.h"
 #include "text/cp932.h"
 
 namespace vq::test {
@@ -48,29 +48,76 @@ std::vector<SceneRow> catalogue() {
       {0, "art00.jpg", kStart, "silver", 11, 11, {"menu1"}, {{40, 1}}},
       {1, "art00.jpg", kStart, "silver", 10, 10, {"menu1"}, {{40, 2}}},
       {2, "art00.jpg", kStart, "silver", 6, 6, {"menu1"}, {{40, 3}}},
-      {3, "art00.jpg", kStart, "silver", 11, 11,
-       {"se learn.wav", "※『あなたは＜カード合成＞の技術を修得した！』", "menu1"}, {{1, 1}, {40, 4}}},
-      {4, "art00.jpg", kStart, "silver", 22, 22, {"※『あなたは＜祭壇＞の技術を修得した！』", "menu1"},
+      {3,
+       "art00.jpg",
+       kStart,
+       "silver",
+       11,
+       11,
+       {"se learn.wav", "※『あなたは＜カード合成＞の技術を修得した！』", "menu1"},
+       {{1, 1}, {40, 4}}},
+      {4,
+       "art00.jpg",
+       kStart,
+       "silver",
+       22,
+       22,
+       {"※『あなたは＜祭壇＞の技術を修得した！』", "menu1"},
        {{6, 1}, {40, 5}}},
-      {5, "art00.jpg", kStart, "silver", 8, 8,
-       {"※『あなたはブック編集で『ソート表示』ができるようになった！！』", "menu1"}, {{8, 1}, {40, 6}}},
-      {6, "art00.jpg", kStart, "silver", 11, 11,
-       {"※『あなたはブック編集で『ブック管理』ができるようになった！！』", "menu1"}, {{17, 1}, {40, 7}}},
+      {5,
+       "art00.jpg",
+       kStart,
+       "silver",
+       8,
+       8,
+       {"※『あなたはブック編集で『ソート表示』ができるようになった！！』", "menu1"},
+       {{8, 1}, {40, 6}}},
+      {6,
+       "art00.jpg",
+       kStart,
+       "silver",
+       11,
+       11,
+       {"※『あなたはブック編集で『ブック管理』ができるようになった！！』", "menu1"},
+       {{17, 1}, {40, 7}}},
       {7, "art00.jpg", kStart, "silver", 12, 12, {"menu1"}, {{40, 8}}},
       {8, "art00.jpg", kStart, "silver", 13, 13, {"menu1"}, {{40, 9}}},
       {100, "old03.jpg", kCall, "pink5", 10, 10, {"....声は途切れた....", "menu1"}, {{2, 1}}},
       {101, "old03.jpg", kCall, "pink5", 10, 10, {"....声は途切れた....", "menu1"}, {{2, 1}}},
-      {205, "old04.jpg", kFar, "blue", 8, 8,
-       {"このカードを有効に使うがいい....戦略は無限に広がるだろう", "menu1"}, {{3, 1}}},
+      {205,
+       "old04.jpg",
+       kFar,
+       "blue",
+       8,
+       8,
+       {"このカードを有効に使うがいい....戦略は無限に広がるだろう", "menu1"},
+       {{3, 1}}},
       {206, "art00.jpg", kChaos, "silver", 15, 15, {"....<< GAME CLEAR!!!! >>", "menu1"}, {{3, 1}}},
-      {500, "1.jpg", kLegend, "silver", 12, 12,
-       {"se kaihou.wav", "※【コロシアム】がサブメニューに出現した....!!", "menu1"}, {{30, 1}}},
-      {501, "1.jpg", kLegend, "silver", 13, 13,
-       {"※【書「星屑のヨルム」】がサブメニューに出現した....!!", "menu1"}, {{33, 1}}},
-      {502, "1.jpg", kLegend, "silver", 12, 12, {"※【ファントム】がダンジョンに出現した....!!", "menu1"},
+      {500,
+       "1.jpg",
+       kLegend,
+       "silver",
+       12,
+       12,
+       {"se kaihou.wav", "※【コロシアム】がサブメニューに出現した....!!", "menu1"},
+       {{30, 1}}},
+      {501,
+       "1.jpg",
+       kLegend,
+       "silver",
+       13,
+       13,
+       {"※【書「星屑のヨルム」】がサブメニューに出現した....!!", "menu1"},
+       {{33, 1}}},
+      {502,
+       "1.jpg",
+       kLegend,
+       "silver",
+       12,
+       12,
+       {"※【ファントム】がダンジョンに出現した....!!", "menu1"},
        {{30, 2}}},
-      {503, "art00.jpg", kChaos, "silver", 87, 87, {"<<< TRUE END >>>", "menu1"},
-       {{37, 1}}},
+      {503, "art00.jpg", kChaos, "silver", 87, 87, {"<<< TRUE END >>>", "menu1"}, {{37, 1}}},
       {900, "old01.jpg", kStart, "silver", 13, 13, {"menu42"}, {}},
       {901, "old02.jpg", kStart, "silver", 21, 21, {"menu42"}, {}},
       {902, "old02.jpg", kStart, "silver", 25, 25, {"menu42"}, {}},
@@ -86,21 +133,35 @@ std::vector<SceneRow> catalogue() {
       {911, "1.jpg", kStart, "silver", 36, 36, {"menu42"}, {{109, 1}}},
   };
   for (int32_t s = 200; s <= 204; ++s)
-    rows.push_back({s, "old04.jpg", kFar, "blue", 8, 17,
-                    {"....声はそこで、途切れてしまった....", "menu1"}, {{3, 1}}});
+    rows.push_back({s,
+                    "old04.jpg",
+                    kFar,
+                    "blue",
+                    8,
+                    17,
+                    {"....声はそこで、途切れてしまった....", "menu1"},
+                    {{3, 1}}});
   const char* augusteGold[] = {"gold100", "gold200", "gold300", "gold400", "gold500"};
   const char* rosettiGold[] = {"gold200", "gold300", "gold400", "gold500", "gold600"};
   const char* crossGold[] = {"gold150", "gold300", "gold400", "gold500", "gold600"};
   for (int32_t k = 0; k < 5; ++k) {
-    rows.push_back({300 + 2 * k, "art00.jpg", kMelee, "green2", 6, 11, {"menu1"}, {{25, 1}, {26, 0}}});
-    rows.push_back({301 + 2 * k, "art00.jpg", k == 2 ? kChaos : kMelee, "green2", 7, 18,
-                    {augusteGold[k], "menu1"}, {{25, 1}}});
-    rows.push_back({400 + 2 * k, "art00.jpg", kMelee, "pink5", 7, 9, {"menu1"}, {{27, 1}, {28, 0}}});
-    rows.push_back({401 + 2 * k, "art00.jpg", kMelee, "pink5", 8, 14, {rosettiGold[k], "menu1"},
-                    {{27, 1}}});
+    rows.push_back(
+        {300 + 2 * k, "art00.jpg", kMelee, "green2", 6, 11, {"menu1"}, {{25, 1}, {26, 0}}});
+    rows.push_back({301 + 2 * k,
+                    "art00.jpg",
+                    k == 2 ? kChaos : kMelee,
+                    "green2",
+                    7,
+                    18,
+                    {augusteGold[k], "menu1"},
+                    {{25, 1}}});
+    rows.push_back(
+        {400 + 2 * k, "art00.jpg", kMelee, "pink5", 7, 9, {"menu1"}, {{27, 1}, {28, 0}}});
+    rows.push_back(
+        {401 + 2 * k, "art00.jpg", kMelee, "pink5", 8, 14, {rosettiGold[k], "menu1"}, {{27, 1}}});
     rows.push_back({600 + 2 * k, "1.jpg", kMelee, "silver", 12, 21, {"menu1"}, {{31, 1}, {32, 0}}});
-    rows.push_back({601 + 2 * k, "1.jpg", kMelee, "silver", 9, 16, {crossGold[k], "menu1"},
-                    {{31, 1}}});
+    rows.push_back(
+        {601 + 2 * k, "1.jpg", kMelee, "silver", 9, 16, {crossGold[k], "menu1"}, {{31, 1}}});
   }
   return rows;
 }
@@ -172,8 +233,8 @@ TEST_F(StoryTest, SceneCommandsAndThePlayersName) {
 TEST(SceneTable, LinesFitTheLogAndTheCodePage) {
   const SceneTable& t = sceneTable();
   EXPECT_TRUE(t.errors.empty()) << t.errors.front();
-  const std::set<std::string> pictures = {"art00.jpg", "old01.jpg", "old02.jpg", "old03.jpg",
-                                          "old04.jpg", "1.jpg"};
+  const std::set<std::string> pictures = {"art00.jpg", "old01.jpg", "old02.jpg",
+                                          "old03.jpg", "old04.jpg", "1.jpg"};
   const Font font = windowDefaultFont();
   for (const Scene& s : t.scenes) {
     SCOPED_TRACE("scene " + std::to_string(s.number));
@@ -198,7 +259,7 @@ TEST(SceneTable, ParserReportsWhatItCannotRead) {
       "@scene 5 a\n@bg a.jpg\n@music m.mp3\n@tag silver\n@flag 3 *= 2\n@flag 300 = 1\n@what\nline\n"
       "@scene 5 again\n@bg a.jpg\n@music m.mp3\n@tag silver\nmenu1\n");
   EXPECT_EQ(t.errors.size(), 7u) << "outside a scene, no number, two bad effects, an unknown key, "
-                                     "a scene twice, a scene without its menu line";
+                                    "a scene twice, a scene without its menu line";
 }
 
 // Chapters only move the counter forward; a corrupt scene number returns to the town.

@@ -24,20 +24,21 @@ class StoryTest : public ::testing::Test {
   std::string dir = makeTempDir("story-assets");
 
   inline static const std::map<std::string, Colour> kBackgrounds = {
-      {"0.jpg", rgb(128, 128, 0)},  {"1.jpg", rgb(64, 64, 64)},    {"art00.jpg", rgb(200, 40, 40)},
-      {"old01.jpg", rgb(40, 200, 40)}, {"old02.jpg", rgb(40, 40, 200)},
-      {"old03.jpg", rgb(200, 200, 40)}, {"old04.jpg", rgb(40, 200, 200)},
-      {"art01.jpg", rgb(120, 0, 200)}};
+      {"0.jpg", rgb(128, 128, 0)},      {"1.jpg", rgb(64, 64, 64)},
+      {"art00.jpg", rgb(200, 40, 40)},  {"old01.jpg", rgb(40, 200, 40)},
+      {"old02.jpg", rgb(40, 40, 200)},  {"old03.jpg", rgb(200, 200, 40)},
+      {"old04.jpg", rgb(40, 200, 200)}, {"art01.jpg", rgb(120, 0, 200)}};
 
   void SetUp() override {
     ASSERT_TRUE(makeDirs(dir + "/cg"));
     ASSERT_TRUE(makeDirs(dir + "/dat"));
     for (const auto& [name, colour] : kBackgrounds) writePicture(name, colour);
     writePicture("title.bmp", 0);
-    for (const char* s : {"1.wav", "b.wav", "learn.wav", "kaihou.wav", "quest_get.wav", "coin.wav",
-                          "始まりの調べ-3.mp3", "呼び声-41.mp3", "遠方より来る-34.mp3",
-                          "混沌の威風対決-6.mp3", "混戦-6.mp3", "大いなる伝説-6.mp3",
-                          "震える戦い-6.mp3", "星々-6.mp3", "ふさがる星芒の濁流-6.mp3", "星村-6.mp3"}) {
+    for (const char* s :
+         {"1.wav", "b.wav", "learn.wav", "kaihou.wav", "quest_get.wav", "coin.wav",
+          "始まりの調べ-3.mp3", "呼び声-41.mp3", "遠方より来る-34.mp3", "混沌の威風対決-6.mp3",
+          "混戦-6.mp3", "大いなる伝説-6.mp3", "震える戦い-6.mp3", "星々-6.mp3",
+          "ふさがる星芒の濁流-6.mp3", "星村-6.mp3"}) {
       const std::string name = s;
       ASSERT_TRUE(
           writeFileAtomic(joinPath(dir, "dat/" + name), name.ends_with(".wav") ? "RIFF" : "ID3"));
