@@ -141,6 +141,7 @@ void formClose(Game& g) {
                            MessageBoxKind::Info);
   }
   finishSpins(g);  // the right a turning slot spent buys its card before the save
+  payPendingStoryRewards(g);  // what a scene announced is kept, read or not
   g.shell.closing = -1;
   saveOnClose(g);  // the save, and one time in ten backup 4 as well
 }

@@ -37,6 +37,22 @@ void showStoryPicture(Game& g, std::string_view name) {
   if (loadBackground(g, name)) g.shell.storyPictureShown = 1;
 }
 
+// Gives what a "gold", "jigen_gold" or "item" line announces; false for any other line.
+bool payRewardLine(Game& g, std::string_view v) {
+  if (v.starts_with("gold")) {
+    gain_money(g, numberOrZero(v.substr(4)));
+  } else if (v.starts_with("jigen_gold")) {
+    gain_shells(g, numberOrZero(v.substr(10)));  // pays only in the colosseum
+  } else if (v.starts_with("item")) {
+    int32_t id = numberOrZero(v.substr(4));
+    if (!validCardId(id)) id = 0;  // the per-card arrays end at 6999
+    if (id != 0) gain_one(g, id);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void queueStoryLine(Game& g, std::string_view text) {
@@ -93,19 +109,9 @@ void advanceStory(Game& g, bool isRightClick) {
       clearStoryQueue(g);
       switchScreen(g, mode);
       return;
-    } else if (v.starts_with("gold")) {
+    } else if (v.starts_with("gold") || v.starts_with("jigen_gold") || v.starts_with("item")) {
       removeHead(g.story);
-      gain_money(g, numberOrZero(v.substr(4)));
-      return;
-    } else if (v.starts_with("jigen_gold")) {
-      removeHead(g.story);
-      gain_shells(g, numberOrZero(v.substr(10)));
-      return;
-    } else if (v.starts_with("item")) {
-      removeHead(g.story);
-      int32_t id = numberOrZero(v.substr(4));
-      if (!validCardId(id)) id = 0;  // the per-card arrays end at 6999
-      if (id != 0) gain_one(g, id);
+      payRewardLine(g, v);
       return;
     } else if (v.starts_with("se ")) {
       playSound(g, v.substr(3));
@@ -120,6 +126,18 @@ void advanceStory(Game& g, bool isRightClick) {
     }
     removeHead(g.story);
   }
+}
+
+void payPendingStoryRewards(Game& g) {
+  auto& lines = g.story.lines;
+  // Paid lines leave the queue, so a second call gives nothing twice.
+  auto kept = lines.begin();
+  for (std::string& l : lines) {
+    if (l.empty() || payRewardLine(g, l)) continue;
+    if (&*kept != &l) *kept = std::move(l);
+    ++kept;
+  }
+  for (; kept != lines.end(); ++kept) kept->clear();
 }
 
 }  // namespace vq

@@ -8,6 +8,7 @@
 #include "menu/screen_family.h"
 #include "shell/assets.h"
 #include "shell/log.h"
+#include "story/scenes.h"
 
 namespace vq {
 
@@ -48,8 +49,12 @@ AfterCommand command(Game& g, int32_t row) {
     switchScreen(g, smSubMenu);
     return AfterCommand::Rebuild;
   }
-  // Reading a chapter again is a story scene.
-  return commandNotBuiltYet(g);
+  clearScreenCommands(g);
+  markChapterReplay(g);
+  const int32_t k = e.param - kChapterSceneFirst;
+  if (k >= 0 && k < kChapterCount) setFlag(g, kFlagChapterMarkFirst + k, kMarkRead);
+  startScene(g, e.param);
+  return AfterCommand::Rebuild;
 }
 
 constexpr ScreenInfo kScreens[] = {{smChapters, kLayoutCompact}};

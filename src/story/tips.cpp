@@ -12,6 +12,7 @@
 #include "game.h"
 #include "shell/log.h"
 #include "shell/shell.h"
+#include "story/scenes.h"
 
 namespace vq {
 
@@ -83,11 +84,10 @@ std::string tipText(const Game& g, int32_t t) {
   return kTips[t];
 }
 
-void returnWithTip(Game& g) {
-  resetRunState(g);
-  g.run.dungeon = 0;
-  g.shell.backgroundDirty = 1;
-  switchScreen(g, smTown);
+namespace {
+
+// Steps 4–7 of the return: a tip unless the log already holds news.
+void leaveTip(Game& g) {
   const auto telling = [](int32_t c) {
     return std::find(std::begin(kTellingColours), std::end(kTellingColours), c) !=
            std::end(kTellingColours);
@@ -101,6 +101,18 @@ void returnWithTip(Game& g) {
   check_titles(g);
   if (logHolds(g, [](int32_t c) { return c == kAwardColour; })) return;
   addLog(g, tipText(g, Random(g, int32_t(std::size(kTips)))));
+}
+
+}  // namespace
+
+void returnWithTip(Game& g) {
+  resetRunState(g);
+  g.run.dungeon = 0;
+  g.shell.backgroundDirty = 1;
+  switchScreen(g, smTown);
+  leaveTip(g);
+  // Drawn after the tip's own draws, so the tip a seeded run shows does not hang on the music.
+  playTownMusic(g);
 }
 
 }  // namespace vq

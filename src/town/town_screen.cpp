@@ -292,7 +292,7 @@ AfterCommand rest(Game& g, const tmenu& e) {
 }
 
 AfterCommand storyRow(Game& g, int32_t scene) {
-  if (!playStoryScene(g, scene)) return commandNotBuiltYet(g);
+  startScene(g, scene);
   return AfterCommand::Rebuild;
 }
 

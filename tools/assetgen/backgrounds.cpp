@@ -285,34 +285,98 @@ void title0(Scene& s) {
   ellipse(s.p, 400, 330, 110, 44, {8, 6, 20});
 }
 
+// A small figure seen from afar: a head and a long coat or dress.
+void figure(Scene& s, double x, double feetY, double h, Rgb c) {
+  ellipse(s.p, x, feetY - h * 0.9, h * 0.09, h * 0.1, c);
+  polygon(s.p, {{x - h * 0.07, feetY - h * 0.8}, {x + h * 0.07, feetY - h * 0.8},
+                {x + h * 0.2, feetY}, {x - h * 0.2, feetY}},
+          c);
+}
+
 void oldPicture(Scene& s, int k) {
-  // The chapters of the old book: sepia memories.
+  // The chapters of the old book: memories in faded sepia, each of a place the book tells of.
   if (k == 1) {
-    verticalGradient(s.p, {10, 10, 30}, {40, 30, 60});
-    stars(s, 400, 600);
-    ellipse(s.p, 400, 330, 180, 180, {70, 110, 160}, 1, 0.8);
-    clouds(s, {200, 200, 210}, 150, 510, 0.3, 0.3);
+    // The arrival: a village on a hill under falling stars, the singularity's light above.
+    verticalGradient(s.p, {10, 10, 30}, {50, 40, 70});
+    stars(s, 500, 460, 1.0);
+    for (int i = 0; i < 14; ++i) {
+      const double x = s.r.uniform(80, 760), y = s.r.uniform(20, 260), len = s.r.uniform(30, 90);
+      thickLine(s.p, x, y, x - len, y + len * 0.5, 1.2, {230, 220, 200}, 0.5);
+    }
+    for (int y = 0; y < 600; ++y) {
+      for (int x = 0; x < 800; ++x) {
+        const double dx = x - 620, dy = (y - 110) * 1.6;
+        const double a = std::atan2(dy, dx), r = std::hypot(dx, dy);
+        const double v = s.n.fbm(a * 1.5 + r * 0.02, r * 0.01, 4);
+        s.p.add(x, y, {210, 190, 150}, std::max(0.0, v - 0.35) * std::max(0.0, 1 - r / 170));
+      }
+    }
+    glow(s.p, 620, 110, 60, {255, 230, 190}, 0.8);
+    ridge(s, 470, 90, {45, 38, 45}, 0.0025, 3);
+    for (int i = 0; i < 9; ++i) {
+      const double x = 250 + i * 42 + s.r.uniform(-8, 8), base = 455 - 25 * std::sin(i * 0.35);
+      const double w = s.r.uniform(22, 34), h = s.r.uniform(22, 34);
+      rect(s.p, x, base - h, x + w, base + 4, {30, 26, 32});
+      polygon(s.p, {{x - 4, base - h}, {x + w + 4, base - h}, {x + w / 2, base - h - 18}},
+              {30, 26, 32});
+      if (i % 2 == 0) {
+        rect(s.p, x + w / 2 - 3, base - h / 2, x + w / 2 + 3, base - h / 2 + 6, {240, 200, 120});
+        glow(s.p, x + w / 2, base - h / 2 + 3, 14, {240, 190, 110}, 0.25);
+      }
+    }
   } else if (k == 2) {
+    // The road into the labyrinth, and a great gate at its end.
     sky(s, {60, 50, 70}, {170, 130, 100}, {230, 190, 140}, 380);
     ridge(s, 380, 60, {100, 80, 70}, 0.004, 6);
     groundTexture(s, 400, {140, 110, 80}, {110, 90, 70}, 0.2);
     polygon(s.p, {{360, 600}, {440, 600}, {405, 400}, {395, 400}}, {170, 140, 100});
-    rect(s.p, 396, 330, 404, 400, {40, 30, 30});
-    ellipse(s.p, 400, 325, 6, 6, {40, 30, 30});
+    const Rgb stone = {55, 42, 40};
+    rect(s.p, 354, 345, 372, 402, stone);
+    rect(s.p, 428, 345, 446, 402, stone);
+    for (int i = 0; i <= 20; ++i) {
+      const double a = kPi * i / 20;
+      ellipse(s.p, 400 - 37 * std::cos(a), 345 - 30 * std::sin(a), 10, 10, stone);
+    }
+    glow(s.p, 400, 375, 36, {255, 220, 160}, 0.5);
+    for (double x : {150.0, 250.0, 560.0, 660.0}) {
+      const double h = s.r.uniform(40, 90);
+      rect(s.p, x, 390 - h, x + 10, 392, {80, 62, 55});
+    }
+    figure(s, 392, 470, 34, {50, 38, 34});
+    figure(s, 410, 472, 38, {50, 38, 34});
+    figure(s, 426, 468, 30, {50, 38, 34});
   } else if (k == 3) {
-    verticalGradient(s.p, {15, 10, 15}, {40, 25, 30});
-    glow(s.p, 400, 250, 260, {200, 120, 160}, 0.8);
-    for (int i = 0; i < 30; ++i) thickLine(s.p, 400, 250, 400 + s.r.uniform(-400, 400), s.r.uniform(0, 600), 1, {200, 150, 180}, 0.2);
+    // The singer by the water, in the light of a voice no one else hears.
+    verticalGradient(s.p, {15, 10, 15}, {40, 25, 30}, 0, 380);
+    glow(s.p, 400, 300, 300, {200, 120, 160}, 0.7);
+    for (int i = 0; i < 30; ++i)
+      thickLine(s.p, 400, 300, 400 + s.r.uniform(-420, 420), s.r.uniform(-100, 380), 1,
+                {200, 150, 180}, 0.15);
+    verticalGradient(s.p, {40, 25, 35}, {10, 6, 10}, 380, 600);
+    for (int y = 382; y < 600; y += 3) {
+      const double t = double(y - 380) / 220;
+      for (int x = 0; x < 800; ++x) {
+        const double v = s.n.fbm(x * 0.02, y * 0.15, 3);
+        const double near = std::max(0.0, 1 - std::abs(x - 400) / (120 + 300 * t));
+        s.p.add(x, y, {220, 150, 190}, std::max(0.0, v - 0.45) * near * 0.9);
+      }
+    }
+    polygon(s.p, {{300, 390}, {500, 390}, {470, 372}, {430, 362}, {360, 366}}, {25, 15, 22});
+    figure(s, 400, 368, 70, {20, 12, 18});
   } else {
+    // The voice from afar: a vortex of dark water with an eye at its heart.
     verticalGradient(s.p, {5, 5, 15}, {20, 10, 35});
     for (int y = 0; y < 600; ++y) {
       for (int x = 0; x < 800; ++x) {
-        double dx = x - 400, dy = (y - 300) * 1.3;
-        double a = std::atan2(dy, dx), r = std::hypot(dx, dy);
-        double v = s.n.fbm(a * 2 + r * 0.01, r * 0.008, 4);
+        const double dx = x - 400, dy = (y - 300) * 1.3;
+        const double a = std::atan2(dy, dx), r = std::hypot(dx, dy);
+        const double v = s.n.fbm(a * 2 + r * 0.01, r * 0.008, 4);
         s.p.add(x, y, {60, 90, 200}, std::max(0.0, v - 0.4) * 1.5 * std::max(0.0, 1 - r / 420));
       }
     }
+    glow(s.p, 400, 400, 130, {90, 120, 220}, 0.35);
+    ellipse(s.p, 400, 400, 90, 26, {130, 150, 210}, 0.3);
+    ellipse(s.p, 400, 400, 8, 24, {5, 5, 15}, 0.8);
   }
   // Sepia: old memories lose their colour.
   for (Rgb& px : s.p.px) {
