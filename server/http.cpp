@@ -13,6 +13,8 @@ namespace vq::server {
 
 namespace {
 
+constexpr size_t kWorkers = 128;
+
 std::mutex gServerMutex;
 httplib::Server* gServer = nullptr;
 bool gStopRequested = false;
@@ -39,6 +41,9 @@ void answer(Store& store, RateLimiter& limiter, const httplib::Request& req, htt
 bool serve(Store& store, RateLimiter& limiter, const ServeOptions& options,
            const std::function<void(int port)>& bound, std::string* error) {
   httplib::Server server;
+  // A kept-alive connection holds its worker between requests, so there are enough workers
+  // for every connection a busy moment brings; they wait on the database's own pool.
+  server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
   // A write body is at most 4 KiB; anything longer is refused before it is read whole.
   server.set_payload_max_length(kMaxBodyBytes);
   server.set_read_timeout(10, 0);

@@ -3,9 +3,9 @@
 // 40001, 40P01), which a distributed database speaking the same protocol reports often.
 #include <pqxx/pqxx>
 
-#include <mutex>
 #include <unordered_set>
 
+#include "pool.h"
 #include "sql.h"
 #include "store.h"
 
@@ -47,43 +47,44 @@ class PostgresConnection final : public Transaction {
 
 class PostgresDatabase final : public Database {
  public:
-  explicit PostgresDatabase(std::string uri) : uri_(std::move(uri)) {}
+  explicit PostgresDatabase(std::string uri)
+      : uri_(std::move(uri)), pool_(kMaxConnections, [this] { return connect(); }) {}
 
   void createTables() {
-    auto c = connect();
+    Lease c(pool_);
     pqxx::work work(c->conn());
     for (const std::string& statement : sql::kSchema) work.exec(statement);
     work.commit();
-    give(std::move(c));
+    c.keep();
   }
 
   void transact(bool, const std::function<void(Transaction&)>& body) override {
     for (int attempt = 1;; ++attempt) {
-      std::unique_ptr<PostgresConnection> c = take();
+      Lease c(pool_);
       try {
         pqxx::work work(c->conn());
         c->begin(&work);
         body(*c);
         work.commit();
         c->begin(nullptr);
-        give(std::move(c));
+        c.keep();
         return;
       } catch (const pqxx::transaction_rollback& e) {
-        // Serialization failure or deadlock: the work is undone, so do it again.
+        // Serialization failure or deadlock: the work was undone, so do it again.
         c->begin(nullptr);
-        give(std::move(c));
+        c.keep();
         if (attempt == kMaxAttempts) throw StoreError(std::string("postgresql: ") + e.what());
       } catch (const pqxx::broken_connection& e) {
-        throw StoreError(std::string("postgresql: ") + e.what());  // the connection is dropped
+        throw StoreError(std::string("postgresql: ") + e.what());
       } catch (const pqxx::in_doubt_error& e) {
         throw StoreError(std::string("postgresql: ") + e.what());
       } catch (const pqxx::failure& e) {
         c->begin(nullptr);
-        if (c->conn().is_open()) give(std::move(c));
+        if (c->conn().is_open()) c.keep();
         throw StoreError(std::string("postgresql: ") + e.what());
       } catch (...) {
         c->begin(nullptr);
-        if (c->conn().is_open()) give(std::move(c));
+        if (c->conn().is_open()) c.keep();
         throw;
       }
     }
@@ -97,25 +98,9 @@ class PostgresDatabase final : public Database {
       throw StoreError(std::string("postgresql: ") + e.what());
     }
   }
-  std::unique_ptr<PostgresConnection> take() {
-    {
-      std::lock_guard lock(mutex_);
-      if (!idle_.empty()) {
-        auto c = std::move(idle_.back());
-        idle_.pop_back();
-        return c;
-      }
-    }
-    return connect();
-  }
-  void give(std::unique_ptr<PostgresConnection> c) {
-    std::lock_guard lock(mutex_);
-    idle_.push_back(std::move(c));
-  }
 
   std::string uri_;
-  std::mutex mutex_;
-  std::vector<std::unique_ptr<PostgresConnection>> idle_;
+  Pool<PostgresConnection> pool_;
 };
 
 }  // namespace

@@ -2,9 +2,9 @@
 // connection from a small pool; each connection keeps its prepared statements.
 #include <sqlite3.h>
 
-#include <mutex>
 #include <unordered_map>
 
+#include "pool.h"
 #include "sql.h"
 #include "store.h"
 
@@ -79,7 +79,8 @@ class SqliteConnection final : public Transaction {
 
 class SqliteDatabase final : public Database {
  public:
-  explicit SqliteDatabase(std::string path) : path_(std::move(path)) {}
+  explicit SqliteDatabase(std::string path)
+      : path_(std::move(path)), pool_(kMaxConnections, [this] { return connect(); }) {}
 
   std::unique_ptr<SqliteConnection> connect() {
     sqlite3* db = nullptr;
@@ -99,53 +100,35 @@ class SqliteDatabase final : public Database {
   }
 
   void createTables() {
-    auto c = connect();
     // A failure leaves the transaction open; closing the connection rolls it back.
+    Lease c(pool_);
     c->exec("BEGIN IMMEDIATE");
     for (const std::string& statement : sql::kSchema) c->exec(statement.c_str());
     c->exec("COMMIT");
-    give(std::move(c));
+    c.keep();
   }
 
   void transact(bool write, const std::function<void(Transaction&)>& body) override {
-    std::unique_ptr<SqliteConnection> c = take();
+    Lease c(pool_);
     c->exec(write ? "BEGIN IMMEDIATE" : "BEGIN");
     try {
       body(*c);
       c->exec("COMMIT");
     } catch (...) {
-      bool clean = true;
       try {
         c->exec("ROLLBACK");
+        c.keep();
       } catch (const StoreError&) {
-        clean = false;  // a connection in an unknown state is closed, not reused
+        // the lease closes a connection in an unknown state
       }
-      if (clean) give(std::move(c));
       throw;
     }
-    give(std::move(c));
+    c.keep();
   }
 
  private:
-  std::unique_ptr<SqliteConnection> take() {
-    {
-      std::lock_guard lock(mutex_);
-      if (!idle_.empty()) {
-        auto c = std::move(idle_.back());
-        idle_.pop_back();
-        return c;
-      }
-    }
-    return connect();
-  }
-  void give(std::unique_ptr<SqliteConnection> c) {
-    std::lock_guard lock(mutex_);
-    idle_.push_back(std::move(c));
-  }
-
   std::string path_;
-  std::mutex mutex_;
-  std::vector<std::unique_ptr<SqliteConnection>> idle_;
+  Pool<SqliteConnection> pool_;
 };
 
 }  // namespace
