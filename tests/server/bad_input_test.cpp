@@ -168,10 +168,11 @@ TEST_P(BadInput, EveryMalformedRequestIsRefusedAndChangesNothing) {
   ASSERT_EQ(post(kRankingPath, "write&1", recordBody(scoreFields("先客", 5, 10))).status, 200);
   ASSERT_EQ(post(kColosseumPath, "write&1", recordBody(warriorFields("先客", 5, "番人"))).status, 200);
   ASSERT_EQ(post(kChatPath, "write&1", chatBody(chatPost("先客", "やあ"))).status, 200);
+  // The splice lands where it should: with nothing spliced in, the body is a good one.
+  ASSERT_EQ(post(kRankingPath, "write&2", splicedName("")).status, 200);
   const std::string before = snapshot();
   for (const Bad& b : badRequests()) {
     SCOPED_TRACE(b.label);
-    ASSERT_FALSE(b.body.empty() && b.method == "POST" && b.label != "empty body") << "fixture broke";
     Response r = handleRequest(*store, *limiter, RequestIn{b.method, b.path, b.query, b.body, address, nowMs});
     EXPECT_GE(r.status, 400);
     EXPECT_LT(r.status, 500);
