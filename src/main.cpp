@@ -189,6 +189,9 @@ int runHeadless(const Options& o, const std::string& programDir) {
     game = vq::makeGame(platform);
     vq::Game& g = *game;
     setUpGame(g, o, programDir);
+    // A scripted run goes online only when it is told where the server is.
+    const char* env = std::getenv("VELQUOR_SERVER");
+    if (!o.server.empty() || (env && *env)) platform.setRealHttp(true);
     vq::formCreate(g);
     auto timers = std::make_shared<vq::TimerSchedule>(vq::startTimers(g));
     target.input = [&g](const vq::InputEvent& e) { return vq::dispatchInput(g, e); };

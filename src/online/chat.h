@@ -24,7 +24,9 @@ void open_chat_panel(Game& g);
 
 // Stubs until the chat board arrives: its panel, its cancel button, the fetch on entering the
 // colosseum menu (after the cool-down), and the chat lines drawn into the background.
-inline bool chatPanelVisible(const Game&) { return false; }
+inline bool chatPanelVisible(const Game&) {
+  return false;
+}
 inline void cancelChatInput(Game&) {}
 inline void fetchChatIfDue(Game&) {}
 inline void drawChatLines(Game&) {}

@@ -39,7 +39,8 @@ std::vector<size_t> marker_positions(std::string_view line, std::string_view mar
 // cut at 254 bytes as CP932 counts them. A k-th occurrence that is missing gives "".
 std::string field_at(std::string_view line, std::string_view marker, int k);
 // Cuts the text at the first separator n + 1 times and returns the last piece cut; when no
-// separator is left the whole rest is the piece (and stays the piece for further cuts).
+// separator is left the whole rest is the piece, and a piece past it is "" (so a missing
+// field never converts).
 std::string nth_piece(std::string_view text, std::string_view separator, int n);
 
 // Record texts of the ranking and colosseum writes.

@@ -38,9 +38,10 @@ HttpResponse curlRequest(const HttpRequest& request) {
   CURL* curl = curl_easy_init();
   if (!curl) {
     res.error = "could not start an HTTP transfer";
+    res.noClient = true;
     return res;
   }
-  Transfer t{&res.body, 16u << 20};
+  Transfer t{&res.body, request.maxBody};
   const HttpTimeouts& to = request.timeouts;
   long connectMs = std::max(1, to.resolveMs + to.connectMs);
   long totalMs = connectMs + std::max(1, to.sendMs) + std::max(1, to.receiveMs);

@@ -42,6 +42,7 @@ struct HttpRequest {
   std::string body;  // POST body, sent as application/x-www-form-urlencoded
   std::string contentType = "application/x-www-form-urlencoded";
   HttpTimeouts timeouts;
+  size_t maxBody = 16u << 20;  // a longer answer is cut off and fails the request
 };
 
 struct HttpResponse {
@@ -49,6 +50,7 @@ struct HttpResponse {
   int status = 0;
   std::string body;
   std::string error;  // why there is no response: time-out, refused, bad address …
+  bool noClient = false;  // the HTTP client itself could not be started
 };
 
 // Everything the game asks of the machine. `SdlPlatform` gives a real window, sound and
@@ -91,6 +93,8 @@ class Platform {
   virtual HttpResponse http(const HttpRequest& request) = 0;
   // Opens a web page in the user's browser.
   virtual bool openUrl(const std::string& url) = 0;
+  // Forgets the mouse clicks that queued up while a request blocked the thread.
+  virtual void dropQueuedClicks() {}
 };
 
 // The libcurl transport both platforms use for http().

@@ -429,6 +429,11 @@ bool SdlPlatform::takeMusicEnded() { return gMusicEnded.exchange(false); }
 
 // The page opens in the user's browser through xdg-open, started directly (no shell sees
 // the address).
+void SdlPlatform::dropQueuedClicks() {
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP);
+}
+
 bool SdlPlatform::openUrl(const std::string& url) {
   if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) return false;
   pid_t pid;

@@ -49,6 +49,7 @@ class SdlPlatform : public Platform {
   bool takeMusicEnded() override;
   HttpResponse http(const HttpRequest& request) override { return curlRequest(request); }
   bool openUrl(const std::string& url) override;
+  void dropQueuedClicks() override;
 
  private:
   SdlPlatform() = default;
