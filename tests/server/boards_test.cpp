@@ -1,6 +1,8 @@
 // What the three programs answer, and the rules the game leaves to the server: which entry a
 // score belongs to, the order of equal scores, entry numbers, what is kept.
 #include <climits>
+#include <set>
+#include <thread>
 
 #include "server_fixture.h"
 
@@ -47,8 +49,9 @@ TEST_P(Boards, RankingKeepsEachPlayersBestScoreAndOrdersTiesByArrival) {
   // A lower score left the stored record as it was: アリス/1 still says 100.
   for (const auto& line : splitLines(get(kRankingPath, "read&7").body)) {
     std::string record = decode_text(line);
-    if (record_field(record, 1) == "アリス" && record_field(record, 2) == "1")
+    if (record_field(record, 1) == "アリス" && record_field(record, 2) == "1") {
       EXPECT_EQ(record_field(record, 3), "100");
+    }
   }
   EXPECT_EQ(get(kRankingPath, "read&8").body, "");  // boards are separate
 }
@@ -131,6 +134,29 @@ TEST_P(Boards, EntryNumbersArePerLeagueAndNeverReused) {
   std::vector<std::string> entries;
   for (const auto& line : splitLines(get(kColosseumPath, "read&1").body)) entries.push_back(nth_piece(line, ",", 0));
   EXPECT_EQ(entries, (std::vector<std::string>{"4", "3", "2", "1"}));
+}
+
+TEST_P(Boards, ConcurrentRegistrationsGetDistinctNumbers) {
+  constexpr int kThreads = 8, kEach = 25;
+  std::vector<std::thread> threads;
+  std::vector<int> failures(kThreads, 0);
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      const std::string body = recordBody(warriorFields("p" + std::to_string(t), t, "w"));
+      for (int i = 0; i < kEach; ++i) {
+        Response r = handleRequest(*store, *limiter, RequestIn{"POST", kColosseumPath, "write&50", body, "a", 0});
+        if (r.status != 200) ++failures[t];
+      }
+    });
+  }
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(failures, std::vector<int>(kThreads, 0));
+  std::set<int> entries;
+  for (const auto& line : splitLines(get(kColosseumPath, "read&50").body))
+    entries.insert(std::stoi(nth_piece(line, ",", 0)));
+  EXPECT_EQ(entries.size(), size_t(kThreads * kEach));
+  EXPECT_EQ(*entries.begin(), 1);
+  EXPECT_EQ(*entries.rbegin(), kThreads * kEach);
 }
 
 TEST_P(Boards, LeagueListsTheNewest1000AndForgetsOlderOnes) {

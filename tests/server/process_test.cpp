@@ -17,7 +17,7 @@ extern char** environ;
 namespace vq::server::test {
 namespace {
 
-std::string serverBinary() { return buildDir() + "/velquor-server"; }
+std::string serverBinary() { return vq::test::buildDir() + "/velquor-server"; }
 
 struct Child {
   pid_t pid = -1;

@@ -18,7 +18,7 @@ std::string backendName(const testing::TestParamInfo<Backend>& info) {
 
 void ServerTest::SetUp() {
   if (GetParam() == Backend::Sqlite) {
-    db_ = makeTempDir("server") + "/velquor.db";
+    db_ = vq::test::makeTempDir("server") + "/velquor.db";
   } else {
     const char* uri = std::getenv("VQ_TEST_PG");
     if (!uri || !*uri) GTEST_SKIP() << "VQ_TEST_PG is not set: the PostgreSQL back end is not tested";
