@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
   size_t newline = rest.find('\n');
   std::string_view query = rest.substr(0, newline);
-  std::string body(newline == std::string_view::npos ? std::string_view() : rest.substr(newline + 1));
+  std::string body(newline == std::string_view::npos ? std::string_view()
+                                                     : rest.substr(newline + 1));
   if (encode) body = vq::percent_encode(body);
 
   Parsed parsed = parseRequest(program, method, query, body);

@@ -24,12 +24,14 @@ int64_t steadyMs() {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-void answer(Store& store, RateLimiter& limiter, const httplib::Request& req, httplib::Response& res) {
+void answer(Store& store, RateLimiter& limiter, const httplib::Request& req,
+            httplib::Response& res) {
   // The raw query as the client wrote it; cpp-httplib's parsed parameters would lose the
   // exact form ("read&1" has no "=").
   std::string_view target = req.target;
   size_t mark = target.find('?');
-  std::string_view query = mark == std::string_view::npos ? std::string_view() : target.substr(mark + 1);
+  std::string_view query =
+      mark == std::string_view::npos ? std::string_view() : target.substr(mark + 1);
   RequestIn in{req.method, req.path, query, req.body, req.remote_addr, steadyMs()};
   Response out = handleRequest(store, limiter, in);
   res.status = out.status;
@@ -57,12 +59,15 @@ bool serve(Store& store, RateLimiter& limiter, const ServeOptions& options,
   }
   server.set_error_handler([](const httplib::Request&, httplib::Response& res) {
     if (res.body.empty()) {
-      res.set_content(res.status == 413 ? "body too large" : res.status == 404 ? "not found" : "bad request",
+      res.set_content(res.status == 413   ? "body too large"
+                      : res.status == 404 ? "not found"
+                                          : "bad request",
                       "text/plain");
     }
   });
-  int port = options.port == 0 ? server.bind_to_any_port(options.bind)
-                               : (server.bind_to_port(options.bind, options.port) ? options.port : -1);
+  int port = options.port == 0
+                 ? server.bind_to_any_port(options.bind)
+                 : (server.bind_to_port(options.bind, options.port) ? options.port : -1);
   if (port < 0) {
     if (error) *error = "cannot listen on " + options.bind + ":" + std::to_string(options.port);
     return false;

@@ -55,7 +55,7 @@ bool parseInt(const char* text, int low, int high, int* out) {
 std::string defaultDatabase() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   const char* home = std::getenv("HOME");
-  std::filesystem::path base = xdg && *xdg ? std::filesystem::path(xdg)
+  std::filesystem::path base = xdg && *xdg     ? std::filesystem::path(xdg)
                                : home && *home ? std::filesystem::path(home) / ".local/share"
                                                : std::filesystem::path(".");
   return (base / "velquor-server" / "velquor.db").string();
@@ -65,11 +65,13 @@ std::string defaultDatabase() {
 
 int main(int argc, char** argv) {
   enum { kHelp = 1000, kVersion };
-  static const option kOptions[] = {
-      {"port", required_argument, nullptr, 'p'},      {"bind", required_argument, nullptr, 'b'},
-      {"db", required_argument, nullptr, 'd'},        {"rate-limit", required_argument, nullptr, 'r'},
-      {"help", no_argument, nullptr, kHelp},          {"version", no_argument, nullptr, kVersion},
-      {nullptr, 0, nullptr, 0}};
+  static const option kOptions[] = {{"port", required_argument, nullptr, 'p'},
+                                    {"bind", required_argument, nullptr, 'b'},
+                                    {"db", required_argument, nullptr, 'd'},
+                                    {"rate-limit", required_argument, nullptr, 'r'},
+                                    {"help", no_argument, nullptr, kHelp},
+                                    {"version", no_argument, nullptr, kVersion},
+                                    {nullptr, 0, nullptr, 0}};
   vq::server::ServeOptions serveOptions;
   serveOptions.port = kDefaultPort;
   std::string db;
@@ -82,16 +84,24 @@ int main(int argc, char** argv) {
           return 2;
         }
         break;
-      case 'b': serveOptions.bind = optarg; break;
-      case 'd': db = optarg; break;
+      case 'b':
+        serveOptions.bind = optarg;
+        break;
+      case 'd':
+        db = optarg;
+        break;
       case 'r':
         if (!parseInt(optarg, 0, INT_MAX, &rateLimit)) {
           std::fprintf(stderr, "velquor-server: bad rate limit '%s'\n", optarg);
           return 2;
         }
         break;
-      case kHelp: usage(stdout); return 0;
-      case kVersion: std::printf("velquor-server %s\n", VQ_VERSION); return 0;
+      case kHelp:
+        usage(stdout);
+        return 0;
+      case kVersion:
+        std::printf("velquor-server %s\n", VQ_VERSION);
+        return 0;
       default:
         std::fprintf(stderr, "Try 'velquor-server --help' for more information.\n");
         return 2;
@@ -130,13 +140,14 @@ int main(int argc, char** argv) {
   }).detach();
 
   vq::server::RateLimiter limiter(rateLimit);
-  bool ok = vq::server::serve(*store, limiter, serveOptions,
-                              [&](int port) {
-                                std::printf("listening on %s:%d\n", serveOptions.bind.c_str(), port);
-                                std::printf("database: %s\n", postgres ? "postgresql" : db.c_str());
-                                std::fflush(stdout);
-                              },
-                              &error);
+  bool ok = vq::server::serve(
+      *store, limiter, serveOptions,
+      [&](int port) {
+        std::printf("listening on %s:%d\n", serveOptions.bind.c_str(), port);
+        std::printf("database: %s\n", postgres ? "postgresql" : db.c_str());
+        std::fflush(stdout);
+      },
+      &error);
   if (!ok) {
     std::fprintf(stderr, "velquor-server: %s\n", error.c_str());
     return 1;

@@ -27,7 +27,8 @@ class PostgresConnection final : public Transaction {
       conn_.prepare(statement.name, statement.sql);
       prepared_.insert(statement.name);
     }
-    pqxx::result result = work_->exec_prepared(statement.name, pqxx::prepare::make_dynamic_params(params));
+    pqxx::result result =
+        work_->exec_prepared(statement.name, pqxx::prepare::make_dynamic_params(params));
     Rows rows;
     rows.reserve(result.size());
     for (const auto& r : result) {

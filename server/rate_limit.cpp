@@ -15,7 +15,8 @@ bool RateLimiter::allow(const std::string& address, int64_t nowMs) {
   // A bucket that has refilled completely says nothing a new one would not: drop those once a
   // minute, so a stream of addresses cannot grow the table for ever.
   if (nowMs - lastSweepMs_ >= kMinuteMs) {
-    std::erase_if(buckets_, [&](const auto& item) { return nowMs - item.second.lastMs >= kMinuteMs; });
+    std::erase_if(buckets_,
+                  [&](const auto& item) { return nowMs - item.second.lastMs >= kMinuteMs; });
     lastSweepMs_ = nowMs;
   }
   auto [it, fresh] = buckets_.try_emplace(address, Bucket{capacity, nowMs});

@@ -23,8 +23,12 @@ constexpr size_t kStatsDigits = 35;
 constexpr size_t kCardDigits = 40;
 constexpr std::string_view kIdeographicSpace = "\u3000";
 
-Parsed refuse(int status, std::string reason) { return Parsed{Refusal{status, std::move(reason)}}; }
-Parsed accept(Command command) { return Parsed{std::move(command)}; }
+Parsed refuse(int status, std::string reason) {
+  return Parsed{Refusal{status, std::move(reason)}};
+}
+Parsed accept(Command command) {
+  return Parsed{std::move(command)};
+}
 
 // The query split at "&". A trailing "&" gives a last empty piece.
 std::vector<std::string_view> splitQuery(std::string_view query) {
@@ -41,13 +45,17 @@ std::vector<std::string_view> splitQuery(std::string_view query) {
   }
 }
 
-bool isRankingBoard(int32_t n) { return (n >= 1 && n <= kLastDungeonBoard) || n == kDimensionBoard; }
+bool isRankingBoard(int32_t n) {
+  return (n >= 1 && n <= kLastDungeonBoard) || n == kDimensionBoard;
+}
 bool isLeague(int32_t n) {
   for (int32_t league : kLeagues)
     if (n == league) return true;
   return false;
 }
-bool isChatBoard(int32_t n) { return n >= kFirstChatBoard && n <= kLastChatBoard; }
+bool isChatBoard(int32_t n) {
+  return n >= kFirstChatBoard && n <= kLastChatBoard;
+}
 
 bool lengthWithin(std::string_view text, size_t least, size_t most) {
   size_t n = utf8Length(text);
@@ -103,10 +111,12 @@ Parsed parseScore(int32_t board, std::string_view body) {
   if (!parseNumber(f[1], kInt32Max, &w.playerId)) return refuse(400, "bad player id");
   if (!parseNumber(f[2], dimension ? kMaxDimensionScore : kMaxDungeonScore, &w.score))
     return refuse(400, "bad score");
-  if (!lengthWithin(f[3], 0, kMaxSpareText) || !cleanText(f[3])) return refuse(400, "bad spare text");
+  if (!lengthWithin(f[3], 0, kMaxSpareText) || !cleanText(f[3]))
+    return refuse(400, "bad spare text");
   if (!parseNumber(f[4], kInt32Max, &unused)) return refuse(400, "bad count in field 5");
   if (!validDate(f[5])) return refuse(400, "bad date");
-  if (!parseNumber(f[6], dimension ? 100 : kInt32Max, &unused)) return refuse(400, "bad count in field 7");
+  if (!parseNumber(f[6], dimension ? 100 : kInt32Max, &unused))
+    return refuse(400, "bad count in field 7");
   if (!parseNumber(f[7], kInt32Max, &unused)) return refuse(400, "bad level");
   if (!parseNumber(f[8], kInt32Max, &unused)) return refuse(400, "bad count in field 9");
   if (!parseNumber(f[9], kInt32Max, &unused)) return refuse(400, "bad dimension level");
@@ -122,7 +132,8 @@ Parsed parseWarrior(int32_t league, std::string_view body) {
   const auto& f = std::get<std::vector<std::string>>(got);
   if (auto bad = checkName(f[0])) return refuse(400, *bad);
   if (!parseNumber(f[1], kInt32Max, &w.playerId)) return refuse(400, "bad player id");
-  if (!lengthWithin(f[2], 1, kMaxWarriorName) || !cleanText(f[2])) return refuse(400, "bad warrior name");
+  if (!lengthWithin(f[2], 1, kMaxWarriorName) || !cleanText(f[2]))
+    return refuse(400, "bad warrior name");
   if (!lengthWithin(f[3], 1, kMaxComment) || !cleanText(f[3])) return refuse(400, "bad comment");
   // HP (4), seven statistics (3 each), the picture and four companions (2 each).
   const std::string& stats = f[4];
@@ -134,7 +145,8 @@ Parsed parseWarrior(int32_t league, std::string_view body) {
   if (!allDigits(cards, kCardDigits)) return refuse(400, "bad cards");
   for (size_t k = 0; k < 10; ++k) {
     int32_t card = digitsAt(cards, 4 * k, 4);
-    if (card != 0 && (card < kFirstBattleCard || card > kLastBattleCard)) return refuse(400, "bad card id");
+    if (card != 0 && (card < kFirstBattleCard || card > kLastBattleCard))
+      return refuse(400, "bad card id");
   }
   if (!validDate(f[6])) return refuse(400, "bad date");
   w.name = f[0];
@@ -173,7 +185,8 @@ bool validTime(std::string_view text) {
   size_t colon = clock.find(':');
   if (colon == std::string_view::npos) return false;
   int32_t h = 0, m = 0;
-  return parseNumber(clock.substr(0, colon), 23, &h) && parseNumber(clock.substr(colon + 1), 59, &m);
+  return parseNumber(clock.substr(0, colon), 23, &h) &&
+         parseNumber(clock.substr(colon + 1), 59, &m);
 }
 
 Parsed parseChat(int32_t board, std::string_view body) {
@@ -188,7 +201,8 @@ Parsed parseChat(int32_t board, std::string_view body) {
   static constexpr std::array<std::string_view, 10> kMarkers = {"{n", "}n", "{m", "}m", "{t",
                                                                 "}t", "{s", "}s", "{d", "}d"};
   for (std::string_view marker : kMarkers)
-    if (marker_positions(line, marker).size() != 1) return refuse(400, "chat markers not each once");
+    if (marker_positions(line, marker).size() != 1)
+      return refuse(400, "chat markers not each once");
   std::string_view rest = line;
   auto name = takeField(&rest, "{n", "}n");
   auto message = name ? takeField(&rest, "{m", "}m") : std::nullopt;
@@ -208,10 +222,14 @@ Parsed parseChat(int32_t board, std::string_view body) {
 }  // namespace
 
 bool programForPath(std::string_view path, Program* program) {
-  if (path == kRankingPath) *program = Program::Ranking;
-  else if (path == kColosseumPath) *program = Program::Colosseum;
-  else if (path == kChatPath) *program = Program::Chat;
-  else return false;
+  if (path == kRankingPath)
+    *program = Program::Ranking;
+  else if (path == kColosseumPath)
+    *program = Program::Colosseum;
+  else if (path == kChatPath)
+    *program = Program::Chat;
+  else
+    return false;
   return true;
 }
 

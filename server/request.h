@@ -26,7 +26,7 @@ inline constexpr int32_t kMaxDimensionScore = 99'999;
 inline constexpr int32_t kLeagues[] = {1, 25, 50, 100, 200};
 inline constexpr int32_t kFirstChatBoard = 1;
 inline constexpr int32_t kLastChatBoard = 9;
-inline constexpr size_t kMaxPlayerName = 16;    // characters
+inline constexpr size_t kMaxPlayerName = 16;  // characters
 inline constexpr size_t kMaxSpareText = 40;
 inline constexpr size_t kMaxWarriorName = 10;
 inline constexpr size_t kMaxComment = 20;
@@ -68,9 +68,15 @@ struct ChatWrite {
   std::string line;
 };
 
-struct RankingRead { int32_t board = 0; };
-struct WarriorRead { int32_t league = 0; };
-struct ChatRead { int32_t board = 0; };
+struct RankingRead {
+  int32_t board = 0;
+};
+struct WarriorRead {
+  int32_t league = 0;
+};
+struct ChatRead {
+  int32_t board = 0;
+};
 
 using Command = std::variant<RankingRead, ScoreWrite, WarriorRead, WarriorWrite, WarriorChange,
                              ChatRead, ChatWrite>;

@@ -28,10 +28,13 @@ std::string warriorList(Store& store, int32_t league) {
   return joinLines(lines);
 }
 
-Response ok(std::string body) { return Response{200, std::move(body)}; }
+Response ok(std::string body) {
+  return Response{200, std::move(body)};
+}
 
 Response run(Store& store, const Command& command) {
-  if (auto* c = std::get_if<RankingRead>(&command)) return ok(joinLines(store.rankingLines(c->board)));
+  if (auto* c = std::get_if<RankingRead>(&command))
+    return ok(joinLines(store.rankingLines(c->board)));
   if (auto* c = std::get_if<ScoreWrite>(&command)) {
     store.submitScore(*c, encode_text(c->record));
     return ok(joinLines(store.rankingLines(c->board)));

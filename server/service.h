@@ -18,10 +18,10 @@ struct Response {
 struct RequestIn {
   std::string_view method;  // "GET", "POST"
   std::string_view path;
-  std::string_view query;   // after "?", as sent
+  std::string_view query;  // after "?", as sent
   std::string_view body;
-  std::string address;      // the client's address, for the rate limit
-  int64_t nowMs = 0;        // a steady clock, for the rate limit
+  std::string address;  // the client's address, for the rate limit
+  int64_t nowMs = 0;    // a steady clock, for the rate limit
 };
 
 Response handleRequest(Store& store, RateLimiter& limiter, const RequestIn& request);

@@ -35,16 +35,14 @@ const std::vector<std::string> kSchema = {
     " PRIMARY KEY (board, seq))",
 };
 
-const Statement kNextCounter = {
-    "next_counter",
-    "INSERT INTO counters (name, value) VALUES ($1, 1)"
-    " ON CONFLICT (name) DO UPDATE SET value = counters.value + 1"
-    " RETURNING value"};
+const Statement kNextCounter = {"next_counter",
+                                "INSERT INTO counters (name, value) VALUES ($1, 1)"
+                                " ON CONFLICT (name) DO UPDATE SET value = counters.value + 1"
+                                " RETURNING value"};
 
-const Statement kRankingList = {
-    "ranking_list",
-    "SELECT line FROM rankings WHERE board = $1"
-    " ORDER BY score DESC, reached ASC LIMIT $2"};
+const Statement kRankingList = {"ranking_list",
+                                "SELECT line FROM rankings WHERE board = $1"
+                                " ORDER BY score DESC, reached ASC LIMIT $2"};
 // A better score moves the entry and restarts its place among equals; the same score only
 // refreshes the record (level, date, texts) and keeps the place; a lower one changes nothing.
 const Statement kRankingUpsert = {
@@ -56,14 +54,12 @@ const Statement kRankingUpsert = {
     " THEN excluded.reached ELSE rankings.reached END,"
     " score = excluded.score, record = excluded.record, line = excluded.line"
     " WHERE excluded.score >= rankings.score"};
-const Statement kRankingCutoff = {
-    "ranking_cutoff",
-    "SELECT score, reached FROM rankings WHERE board = $1"
-    " ORDER BY score DESC, reached ASC LIMIT 1 OFFSET $2"};
-const Statement kRankingPrune = {
-    "ranking_prune",
-    "DELETE FROM rankings WHERE board = $1"
-    " AND (score < $2 OR (score = $2 AND reached > $3))"};
+const Statement kRankingCutoff = {"ranking_cutoff",
+                                  "SELECT score, reached FROM rankings WHERE board = $1"
+                                  " ORDER BY score DESC, reached ASC LIMIT 1 OFFSET $2"};
+const Statement kRankingPrune = {"ranking_prune",
+                                 "DELETE FROM rankings WHERE board = $1"
+                                 " AND (score < $2 OR (score = $2 AND reached > $3))"};
 
 const Statement kWarriorList = {
     "warrior_list",
@@ -80,18 +76,13 @@ const Statement kWarriorChange = {
     " wins = CASE WHEN wins < 2147483647 THEN wins + $3 ELSE wins END,"
     " losses = CASE WHEN losses < 2147483647 THEN losses + $4 ELSE losses END"
     " WHERE league = $1 AND entry_no = $2 RETURNING entry_no"};
-const Statement kWarriorPrune = {
-    "warrior_prune",
-    "DELETE FROM warriors WHERE league = $1 AND entry_no <= $2"};
+const Statement kWarriorPrune = {"warrior_prune",
+                                 "DELETE FROM warriors WHERE league = $1 AND entry_no <= $2"};
 
-const Statement kChatList = {
-    "chat_list",
-    "SELECT line FROM chat WHERE board = $1 ORDER BY seq DESC LIMIT $2"};
-const Statement kChatInsert = {
-    "chat_insert",
-    "INSERT INTO chat (board, seq, line) VALUES ($1, $2, $3)"};
-const Statement kChatPrune = {
-    "chat_prune",
-    "DELETE FROM chat WHERE board = $1 AND seq <= $2"};
+const Statement kChatList = {"chat_list",
+                             "SELECT line FROM chat WHERE board = $1 ORDER BY seq DESC LIMIT $2"};
+const Statement kChatInsert = {"chat_insert",
+                               "INSERT INTO chat (board, seq, line) VALUES ($1, $2, $3)"};
+const Statement kChatPrune = {"chat_prune", "DELETE FROM chat WHERE board = $1 AND seq <= $2"};
 
 }  // namespace vq::server::sql

@@ -38,7 +38,8 @@ class SqliteConnection final : public Transaction {
     for (size_t i = 0; i < params.size(); ++i) {
       const std::string name = "$" + std::to_string(i + 1);
       int index = sqlite3_bind_parameter_index(stmt, name.c_str());
-      if (index == 0) throw StoreError(std::string("sqlite: no parameter ") + name + " in " + statement.name);
+      if (index == 0)
+        throw StoreError(std::string("sqlite: no parameter ") + name + " in " + statement.name);
       sqlite3_bind_text(stmt, index, params[i].data(), int(params[i].size()), SQLITE_TRANSIENT);
     }
     Rows rows;
@@ -67,7 +68,8 @@ class SqliteConnection final : public Transaction {
     auto found = prepared_.find(statement.name);
     if (found != prepared_.end()) return found->second;
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v3(db_, statement.sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v3(db_, statement.sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) !=
+        SQLITE_OK)
       throw StoreError(std::string("sqlite: ") + sqlite3_errmsg(db_));
     prepared_.emplace(statement.name, stmt);
     return stmt;
@@ -84,8 +86,9 @@ class SqliteDatabase final : public Database {
 
   std::unique_ptr<SqliteConnection> connect() {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path_.c_str(), &db,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc =
+        sqlite3_open_v2(path_.c_str(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
       std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
       sqlite3_close_v2(db);

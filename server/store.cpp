@@ -9,10 +9,16 @@ namespace vq::server {
 
 namespace {
 
-std::string num(int64_t v) { return std::to_string(v); }
-int64_t toInt(const std::string& text) { return std::stoll(text); }
+std::string num(int64_t v) {
+  return std::to_string(v);
+}
+int64_t toInt(const std::string& text) {
+  return std::stoll(text);
+}
 
-std::string counterName(std::string_view kind, int32_t n) { return std::string(kind) + "/" + num(n); }
+std::string counterName(std::string_view kind, int32_t n) {
+  return std::string(kind) + "/" + num(n);
+}
 
 int64_t nextCounter(Transaction& t, const std::string& name) {
   Rows rows = t.run(sql::kNextCounter, {name});
@@ -42,12 +48,11 @@ class SqlStore final : public Store {
   void submitScore(const ScoreWrite& w, const std::string& line) override {
     db_->transact(true, [&](Transaction& t) {
       const int64_t reached = nextCounter(t, counterName("rank", w.board));
-      t.run(sql::kRankingUpsert, {num(w.board), w.name, num(w.playerId), num(w.score),
-                                  num(reached), w.record, line});
+      t.run(sql::kRankingUpsert,
+            {num(w.board), w.name, num(w.playerId), num(w.score), num(reached), w.record, line});
       // Only the listed places are kept: whoever falls past the last one is forgotten.
       Rows last = t.run(sql::kRankingCutoff, {num(w.board), num(kRankingListed - 1)});
-      if (!last.empty())
-        t.run(sql::kRankingPrune, {num(w.board), last[0].at(0), last[0].at(1)});
+      if (!last.empty()) t.run(sql::kRankingPrune, {num(w.board), last[0].at(0), last[0].at(1)});
     });
   }
 
@@ -68,7 +73,8 @@ class SqlStore final : public Store {
     int32_t entry = 0;
     db_->transact(true, [&](Transaction& t) {
       const int64_t next = nextCounter(t, counterName("colo", w.league));
-      if (next > INT32_MAX) throw StoreError("league " + num(w.league) + " ran out of entry numbers");
+      if (next > INT32_MAX)
+        throw StoreError("league " + num(w.league) + " ran out of entry numbers");
       entry = int32_t(next);
       t.run(sql::kWarriorInsert,
             {num(w.league), num(entry), w.name, num(w.playerId), w.warrior, w.record, wire});
@@ -81,8 +87,7 @@ class SqlStore final : public Store {
   bool changeWarrior(const WarriorChange& c) override {
     bool found = false;
     db_->transact(true, [&](Transaction& t) {
-      found = !t.run(sql::kWarriorChange,
-                     {num(c.league), num(c.entry), num(c.wins), num(c.losses)})
+      found = !t.run(sql::kWarriorChange, {num(c.league), num(c.entry), num(c.wins), num(c.losses)})
                    .empty();
     });
     return found;

@@ -26,7 +26,9 @@ std::string splicedName(const std::string& insert) {
   size_t at = wire.find("-qzq");
   if (at == std::string::npos) return "";
   wire.insert(at + 1, insert);
-  return percent_encode(wire + "\x82\xA0" "42");
+  return percent_encode(wire +
+                        "\x82\xA0"
+                        "42");
 }
 
 std::vector<Bad> badRequests() {
@@ -54,7 +56,8 @@ std::vector<Bad> badRequests() {
       {"chat board 10", "no such board", "GET", T, "read&10", ""},
       {"change on ranking", "bad query", "GET", R, "change&1&1&1&0&", ""},
       {"change without trailing &", "bad query", "GET", C, "change&1&1&1&0", ""},
-      {"change with two results", "a change adds one win or one loss", "GET", C, "change&1&1&1&1&", ""},
+      {"change with two results", "a change adds one win or one loss", "GET", C, "change&1&1&1&1&",
+       ""},
       {"change with none", "a change adds one win or one loss", "GET", C, "change&1&1&0&0&", ""},
       {"change by 2", "bad query", "GET", C, "change&1&1&2&0&", ""},
       {"change negative", "bad query", "GET", C, "change&1&1&-1&0&", ""},
@@ -65,37 +68,58 @@ std::vector<Bad> badRequests() {
       // Bodies.
       {"empty body", "empty body", "POST", R, "write&1", ""},
       {"plain text body", "body is not made of %XX triples", "POST", R, "write&1", "hello"},
-      {"truncated escape", "body is not made of %XX triples", "POST", R, "write&1", good.substr(0, good.size() - 1)},
+      {"truncated escape", "body is not made of %XX triples", "POST", R, "write&1",
+       good.substr(0, good.size() - 1)},
       {"escape cut after %", "body is not made of %XX triples", "POST", R, "write&1", good + "%"},
       {"not hex", "body is not made of %XX triples", "POST", R, "write&1", "%4G" + good},
-      {"raw byte among triples", "body is not made of %XX triples", "POST", R, "write&1", "A" + good},
+      {"raw byte among triples", "body is not made of %XX triples", "POST", R, "write&1",
+       "A" + good},
       {"megabyte body", "body too large", "POST", R, "write&1", std::string(1 << 20, 'A')},
-      {"oversized valid triples", "body too large", "POST", R, "write&1", [] {
+      {"oversized valid triples", "body too large", "POST", R, "write&1",
+       [] {
          std::string s;
          while (s.size() <= kMaxBodyBytes) s += "%41";
          return s;
        }()},
-      {"no tail", "bad record encoding", "POST", R, "write&1", percent_encode(encode_text("＊　" + record_text(score) + "　＊"))},
-      {"no wrapper", "bad record encoding", "POST", R, "write&1", percent_encode(encode_text(record_text(score)) + "\x82\xA0" "42")},
-      {"broken UTF-7", "bad record encoding", "POST", R, "write&1", percent_encode("+AAA!!!\x82\xA0" "42")},
-      {"character CP932 lacks", "bad record encoding", "POST", R, "write&1", splicedName("+2D3eAA-")},
+      {"no tail", "bad record encoding", "POST", R, "write&1",
+       percent_encode(encode_text("＊　" + record_text(score) + "　＊"))},
+      {"no wrapper", "bad record encoding", "POST", R, "write&1",
+       percent_encode(encode_text(record_text(score)) + "\x82\xA0"
+                                                        "42")},
+      {"broken UTF-7", "bad record encoding", "POST", R, "write&1",
+       percent_encode("+AAA!!!\x82\xA0"
+                      "42")},
+      {"character CP932 lacks", "bad record encoding", "POST", R, "write&1",
+       splicedName("+2D3eAA-")},
       {"lone surrogate", "bad record encoding", "POST", R, "write&1", splicedName("+2D0-")},
       {"padding bits set", "bad record encoding", "POST", R, "write&1", splicedName("+AGF-")},
       {"body on a read", "a read has no body", "GET", R, "read&1", good},
       // Ranking fields, each wrong in turn.
-      {"9 fields", "wrong number of record fields", "POST", R, "write&1", recordBody({score.begin(), score.end() - 1})},
-      {"11 fields", "wrong number of record fields", "POST", R, "write&1", [&] { auto f = score; f.push_back("1"); return recordBody(f); }()},
+      {"9 fields", "wrong number of record fields", "POST", R, "write&1",
+       recordBody({score.begin(), score.end() - 1})},
+      {"11 fields", "wrong number of record fields", "POST", R, "write&1",
+       [&] {
+         auto f = score;
+         f.push_back("1");
+         return recordBody(f);
+       }()},
       {"empty name", "bad player name length", "POST", R, "write&1", with(score, 0, "")},
-      {"name of 17", "bad player name length", "POST", R, "write&1", with(score, 0, "あいうえおかきくけこさしすせそたち")},
-      {"control in name", "bad character in player name", "POST", R, "write&1", with(score, 0, "a\tb")},
-      {"marker in name", "bad character in player name", "POST", R, "write&1", with(score, 0, "ab]k")},
-      {"separator in name", "wrong number of record fields", "POST", R, "write&1", with(score, 0, "a#{b")},
+      {"name of 17", "bad player name length", "POST", R, "write&1",
+       with(score, 0, "あいうえおかきくけこさしすせそたち")},
+      {"control in name", "bad character in player name", "POST", R, "write&1",
+       with(score, 0, "a\tb")},
+      {"marker in name", "bad character in player name", "POST", R, "write&1",
+       with(score, 0, "ab]k")},
+      {"separator in name", "wrong number of record fields", "POST", R, "write&1",
+       with(score, 0, "a#{b")},
       {"player id letters", "bad player id", "POST", R, "write&1", with(score, 1, "12a")},
       {"player id too big", "bad player id", "POST", R, "write&1", with(score, 1, "2147483648")},
       {"negative score", "bad score", "POST", R, "write&1", with(score, 2, "-5")},
       {"score too big", "bad score", "POST", R, "write&1", with(score, 2, "100000000")},
-      {"spare text of 41", "bad spare text", "POST", R, "write&1", with(score, 3, std::string(41, 'x'))},
-      {"chat marker in spare text", "bad spare text", "POST", R, "write&1", with(score, 3, "hi{mthere")},
+      {"spare text of 41", "bad spare text", "POST", R, "write&1",
+       with(score, 3, std::string(41, 'x'))},
+      {"chat marker in spare text", "bad spare text", "POST", R, "write&1",
+       with(score, 3, "hi{mthere")},
       {"clear count empty", "bad count in field 5", "POST", R, "write&1", with(score, 4, "")},
       {"date 13/1", "bad date", "POST", R, "write&1", with(score, 5, "13/1")},
       {"date 2/30", "bad date", "POST", R, "write&1", with(score, 5, "2/30")},
@@ -106,21 +130,38 @@ std::vector<Bad> badRequests() {
       {"treasure count", "bad count in field 9", "POST", R, "write&1", with(score, 8, "x")},
       {"dimension level", "bad dimension level", "POST", R, "write&1", with(score, 9, "")},
       // Colosseum fields.
-      {"6 fields", "wrong number of record fields", "POST", C, "write&1", recordBody({warrior.begin(), warrior.end() - 1})},
+      {"6 fields", "wrong number of record fields", "POST", C, "write&1",
+       recordBody({warrior.begin(), warrior.end() - 1})},
       {"warrior name empty", "bad warrior name", "POST", C, "write&1", with(warrior, 2, "")},
-      {"warrior name of 11", "bad warrior name", "POST", C, "write&1", with(warrior, 2, "あいうえおかきくけこさ")},
+      {"warrior name of 11", "bad warrior name", "POST", C, "write&1",
+       with(warrior, 2, "あいうえおかきくけこさ")},
       {"comment empty", "bad comment", "POST", C, "write&1", with(warrior, 3, "")},
-      {"comment of 21", "bad comment", "POST", C, "write&1", with(warrior, 3, std::string(21, 'c'))},
-      {"stats of 34", "bad statistics", "POST", C, "write&1", with(warrior, 4, std::string(34, '0'))},
-      {"stats with a letter", "bad statistics", "POST", C, "write&1", with(warrior, 4, "0412045010011012013014015050102002x")},
-      {"picture 31", "bad picture", "POST", C, "write&1", with(warrior, 4, "0412045010011012013014015" "31" "01020029")},
-      {"companion 30", "bad companion", "POST", C, "write&1", with(warrior, 4, "0412045010011012013014015" "05" "01300029")},
+      {"comment of 21", "bad comment", "POST", C, "write&1",
+       with(warrior, 3, std::string(21, 'c'))},
+      {"stats of 34", "bad statistics", "POST", C, "write&1",
+       with(warrior, 4, std::string(34, '0'))},
+      {"stats with a letter", "bad statistics", "POST", C, "write&1",
+       with(warrior, 4, "0412045010011012013014015050102002x")},
+      {"picture 31", "bad picture", "POST", C, "write&1",
+       with(warrior, 4,
+            "0412045010011012013014015"
+            "31"
+            "01020029")},
+      {"companion 30", "bad companion", "POST", C, "write&1",
+       with(warrior, 4,
+            "0412045010011012013014015"
+            "05"
+            "01300029")},
       {"cards of 39", "bad cards", "POST", C, "write&1", with(warrior, 5, std::string(39, '0'))},
-      {"card 999", "bad card id", "POST", C, "write&1", with(warrior, 5, "0999" + std::string(36, '0'))},
-      {"card 3000", "bad card id", "POST", C, "write&1", with(warrior, 5, std::string(36, '0') + "3000")},
-      {"card 9999", "bad card id", "POST", C, "write&1", with(warrior, 5, "9999" + std::string(36, '0'))},
+      {"card 999", "bad card id", "POST", C, "write&1",
+       with(warrior, 5, "0999" + std::string(36, '0'))},
+      {"card 3000", "bad card id", "POST", C, "write&1",
+       with(warrior, 5, std::string(36, '0') + "3000")},
+      {"card 9999", "bad card id", "POST", C, "write&1",
+       with(warrior, 5, "9999" + std::string(36, '0'))},
       {"warrior date", "bad date", "POST", C, "write&1", with(warrior, 6, "0/1")},
-      {"ranking record to the colosseum", "wrong number of record fields", "POST", C, "write&1", good},
+      {"ranking record to the colosseum", "wrong number of record fields", "POST", C, "write&1",
+       good},
   };
   // Chat posts.
   auto chat = [](auto change) {
@@ -136,26 +177,44 @@ std::vector<Bad> badRequests() {
     return rawChat(s);
   };
   std::vector<Bad> chats = {
-      {"chat name empty", "bad chat name", "POST", T, "write&1", chat([](ChatPost& p) { p.name = ""; })},
-      {"chat name of 17", "bad chat name", "POST", T, "write&1", chat([](ChatPost& p) { p.name = std::string(17, 'n'); })},
-      {"chat text empty", "bad chat message", "POST", T, "write&1", chat([](ChatPost& p) { p.text = ""; })},
-      {"chat text of 121", "bad chat message", "POST", T, "write&1", chat([](ChatPost& p) { p.text = std::string(121, 't'); })},
-      {"chat marker in text", "bad chat message", "POST", T, "write&1", chat([](ChatPost& p) { p.text = "a}mb"; })},
-      {"chat month 13", "bad chat time", "POST", T, "write&1", chat([](ChatPost& p) { p.month = 13; })},
-      {"chat hour 24", "bad chat time", "POST", T, "write&1", chat([](ChatPost& p) { p.hour = 24; })},
-      {"chat minute 60", "bad chat time", "POST", T, "write&1", chat([](ChatPost& p) { p.minute = 60; })},
-      {"chat level 100000", "bad chat level", "POST", T, "write&1", chat([](ChatPost& p) { p.dimLevel = 100000; })},
+      {"chat name empty", "bad chat name", "POST", T, "write&1",
+       chat([](ChatPost& p) { p.name = ""; })},
+      {"chat name of 17", "bad chat name", "POST", T, "write&1",
+       chat([](ChatPost& p) { p.name = std::string(17, 'n'); })},
+      {"chat text empty", "bad chat message", "POST", T, "write&1",
+       chat([](ChatPost& p) { p.text = ""; })},
+      {"chat text of 121", "bad chat message", "POST", T, "write&1",
+       chat([](ChatPost& p) { p.text = std::string(121, 't'); })},
+      {"chat marker in text", "bad chat message", "POST", T, "write&1",
+       chat([](ChatPost& p) { p.text = "a}mb"; })},
+      {"chat month 13", "bad chat time", "POST", T, "write&1",
+       chat([](ChatPost& p) { p.month = 13; })},
+      {"chat hour 24", "bad chat time", "POST", T, "write&1",
+       chat([](ChatPost& p) { p.hour = 24; })},
+      {"chat minute 60", "bad chat time", "POST", T, "write&1",
+       chat([](ChatPost& p) { p.minute = 60; })},
+      {"chat level 100000", "bad chat level", "POST", T, "write&1",
+       chat([](ChatPost& p) { p.dimLevel = 100000; })},
       {"chat kind 4", "bad chat kind", "POST", T, "write&1", chat([](ChatPost& p) { p.kind = 4; })},
-      {"chat kind -1", "bad chat kind", "POST", T, "write&1", chat([](ChatPost& p) { p.kind = -1; })},
-      {"chat markers swapped", "chat markers out of order", "POST", T, "write&1", rawChat(line.substr(line.find("{m")) + line.substr(0, line.find("{m")))},
-      {"chat close before open", "chat markers not each once", "POST", T, "write&1", replaced("{t", "}t{t")},
-      {"chat marker twice", "chat markers not each once", "POST", T, "write&1", rawChat(line + "{d+1}d")},
-      {"chat without plus", "chat markers out of order", "POST", T, "write&1", replaced("{s+", "{s")},
-      {"chat trailing text", "chat markers out of order", "POST", T, "write&1", rawChat(line + "x")},
+      {"chat kind -1", "bad chat kind", "POST", T, "write&1",
+       chat([](ChatPost& p) { p.kind = -1; })},
+      {"chat markers swapped", "chat markers out of order", "POST", T, "write&1",
+       rawChat(line.substr(line.find("{m")) + line.substr(0, line.find("{m")))},
+      {"chat close before open", "chat markers not each once", "POST", T, "write&1",
+       replaced("{t", "}t{t")},
+      {"chat marker twice", "chat markers not each once", "POST", T, "write&1",
+       rawChat(line + "{d+1}d")},
+      {"chat without plus", "chat markers out of order", "POST", T, "write&1",
+       replaced("{s+", "{s")},
+      {"chat trailing text", "chat markers out of order", "POST", T, "write&1",
+       rawChat(line + "x")},
       {"chat newline", "bad byte in chat post", "POST", T, "write&1", rawChat(line + "\r\n")},
-      {"chat unencoded name", "bad chat name", "POST", T, "write&1", replaced(line.substr(2, line.find("}n") - 2), "ab")},
-      {"chat time without space", "bad chat time", "POST", T, "write&1", replaced("12/24 23:59", "12/24_23:59")},
-      {"chat SQL time", "bad chat time", "POST", T, "write&1", replaced("12/24 23:59", "'); DROP TABLE chat;--")},
+      {"chat unencoded name", "bad chat name", "POST", T, "write&1",
+       replaced(line.substr(2, line.find("}n") - 2), "ab")},
+      {"chat time without space", "bad chat time", "POST", T, "write&1",
+       replaced("12/24 23:59", "12/24_23:59")},
+      {"chat SQL time", "bad chat time", "POST", T, "write&1",
+       replaced("12/24 23:59", "'); DROP TABLE chat;--")},
       {"chat by GET", "a write is a POST", "GET", T, "write&1", ""},
   };
   rows.insert(rows.end(), chats.begin(), chats.end());
@@ -167,14 +226,16 @@ using BadInput = ServerTest;
 TEST_P(BadInput, EveryMalformedRequestIsRefusedAndChangesNothing) {
   // Something on every kind of board first, so "unchanged" means something.
   ASSERT_EQ(post(kRankingPath, "write&1", recordBody(scoreFields("先客", 5, 10))).status, 200);
-  ASSERT_EQ(post(kColosseumPath, "write&1", recordBody(warriorFields("先客", 5, "番人"))).status, 200);
+  ASSERT_EQ(post(kColosseumPath, "write&1", recordBody(warriorFields("先客", 5, "番人"))).status,
+            200);
   ASSERT_EQ(post(kChatPath, "write&1", chatBody(chatPost("先客", "やあ"))).status, 200);
   // The splice lands where it should: with nothing spliced in, the body is a good one.
   ASSERT_EQ(post(kRankingPath, "write&2", splicedName("")).status, 200);
   const std::string before = snapshot();
   for (const Bad& b : badRequests()) {
     SCOPED_TRACE(b.label);
-    Response r = handleRequest(*store, *limiter, RequestIn{b.method, b.path, b.query, b.body, address, nowMs});
+    Response r = handleRequest(*store, *limiter,
+                               RequestIn{b.method, b.path, b.query, b.body, address, nowMs});
     EXPECT_GE(r.status, 400);
     EXPECT_LT(r.status, 500);
     EXPECT_EQ(r.body, b.reason);
@@ -203,7 +264,8 @@ TEST_P(BadInput, WritesAreLimitedPerAddressAndReadsAreNot) {
   EXPECT_EQ(post(kRankingPath, "write&1", recordBody(scoreFields("d", 4, 40))).status, 429);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, BadInput, testing::Values(Backend::Sqlite, Backend::Postgres), backendName);
+INSTANTIATE_TEST_SUITE_P(Backends, BadInput, testing::Values(Backend::Sqlite, Backend::Postgres),
+                         backendName);
 
 TEST(RateLimiter, BucketRefillsSmoothlyAndZeroTurnsItOff) {
   RateLimiter off(0);

@@ -28,10 +28,13 @@ TEST_P(Boards, RankingKeepsEachPlayersBestScoreAndOrdersTiesByArrival) {
   const Step steps[] = {
       {"アリス", 1, 100, {"アリス/1"}},
       {"ボルト", 2, 200, {"ボルト/2", "アリス/1"}},
-      {"カイ", 3, 100, {"ボルト/2", "アリス/1", "カイ/3"}},        // reached 100 after アリス
-      {"アリス", 1, 50, {"ボルト/2", "アリス/1", "カイ/3"}},       // a lower score changes nothing
-      {"アリス", 9, 300, {"アリス/9", "ボルト/2", "アリス/1", "カイ/3"}},  // same name, other player
-      {"カイ", 3, 100, {"アリス/9", "ボルト/2", "アリス/1", "カイ/3"}},    // equal: keeps its place
+      {"カイ", 3, 100, {"ボルト/2", "アリス/1", "カイ/3"}},   // reached 100 after アリス
+      {"アリス", 1, 50, {"ボルト/2", "アリス/1", "カイ/3"}},  // a lower score changes nothing
+      {"アリス",
+       9,
+       300,
+       {"アリス/9", "ボルト/2", "アリス/1", "カイ/3"}},                  // same name, other player
+      {"カイ", 3, 100, {"アリス/9", "ボルト/2", "アリス/1", "カイ/3"}},  // equal: keeps its place
       {"カイ", 3, 150, {"アリス/9", "ボルト/2", "カイ/3", "アリス/1"}},
       {"ボルト", 2, 150, {"アリス/9", "ボルト/2", "カイ/3", "アリス/1"}},  // lower again
   };
@@ -74,13 +77,17 @@ TEST_P(Boards, DimensionBoardTakesItsOwnCaps) {
   std::vector<std::string> rate = scoreFields("c", 3, 5);
   rate[6] = "101";  // a win rate above 100 %
   EXPECT_EQ(post(kRankingPath, "write&100", recordBody(rate)).status, 400);
-  EXPECT_EQ(post(kRankingPath, "write&1", recordBody(scoreFields("d", 4, 100'000'000))).status, 400);
+  EXPECT_EQ(post(kRankingPath, "write&1", recordBody(scoreFields("d", 4, 100'000'000))).status,
+            400);
   EXPECT_EQ(rankNames(get(kRankingPath, "read&100")), std::vector<std::string>{"a"});
 }
 
 TEST_P(Boards, RankingListsAndKeepsTheBest2000) {
   for (int32_t i = 0; i < kRankingListed + 5; ++i)
-    ASSERT_EQ(post(kRankingPath, "write&3", recordBody(scoreFields("p" + std::to_string(i), i, 10 + i))).status, 200);
+    ASSERT_EQ(
+        post(kRankingPath, "write&3", recordBody(scoreFields("p" + std::to_string(i), i, 10 + i)))
+            .status,
+        200);
   std::vector<std::string> names = rankNames(get(kRankingPath, "read&3"));
   ASSERT_EQ(names.size(), size_t(kRankingListed));
   EXPECT_EQ(names.front(), "p2004");
@@ -132,7 +139,8 @@ TEST_P(Boards, EntryNumbersArePerLeagueAndNeverReused) {
   ASSERT_TRUE(store);
   EXPECT_EQ(registerIn(1, "e"), 4);
   std::vector<std::string> entries;
-  for (const auto& line : splitLines(get(kColosseumPath, "read&1").body)) entries.push_back(nth_piece(line, ",", 0));
+  for (const auto& line : splitLines(get(kColosseumPath, "read&1").body))
+    entries.push_back(nth_piece(line, ",", 0));
   EXPECT_EQ(entries, (std::vector<std::string>{"4", "3", "2", "1"}));
 }
 
@@ -144,7 +152,8 @@ TEST_P(Boards, ConcurrentRegistrationsGetDistinctNumbers) {
     threads.emplace_back([&, t] {
       const std::string body = recordBody(warriorFields("p" + std::to_string(t), t, "w"));
       for (int i = 0; i < kEach; ++i) {
-        Response r = handleRequest(*store, *limiter, RequestIn{"POST", kColosseumPath, "write&50", body, "a", 0});
+        Response r = handleRequest(*store, *limiter,
+                                   RequestIn{"POST", kColosseumPath, "write&50", body, "a", 0});
         if (r.status != 200) ++failures[t];
       }
     });
@@ -161,7 +170,8 @@ TEST_P(Boards, ConcurrentRegistrationsGetDistinctNumbers) {
 
 TEST_P(Boards, LeagueListsTheNewest1000AndForgetsOlderOnes) {
   for (int32_t i = 0; i < kWarriorsListed + 2; ++i)
-    ASSERT_EQ(post(kColosseumPath, "write&200", recordBody(warriorFields("n", i, "w"))).status, 200);
+    ASSERT_EQ(post(kColosseumPath, "write&200", recordBody(warriorFields("n", i, "w"))).status,
+              200);
   std::vector<std::string> lines = splitLines(get(kColosseumPath, "read&200").body);
   ASSERT_EQ(lines.size(), size_t(kWarriorsListed));
   EXPECT_EQ(nth_piece(lines.front(), ",", 0), "1002");
@@ -205,12 +215,14 @@ TEST_P(Boards, SqlLookingTextIsStoredAsText) {
   Response r = post(kRankingPath, "write&1", recordBody(fields));
   ASSERT_EQ(r.status, 200) << r.body;
   EXPECT_EQ(record_field(decode_text(splitLines(r.body).at(0)), 4), evil);
-  ASSERT_EQ(post(kChatPath, "write&1", chatBody(chatPost("x", "'; DELETE FROM chat; --"))).status, 200);
+  ASSERT_EQ(post(kChatPath, "write&1", chatBody(chatPost("x", "'; DELETE FROM chat; --"))).status,
+            200);
   EXPECT_EQ(post(kRankingPath, "write&2", recordBody(scoreFields("y", 2, 5))).status, 200);
   EXPECT_EQ(splitLines(get(kChatPath, "read&1").body).size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, Boards, testing::Values(Backend::Sqlite, Backend::Postgres), backendName);
+INSTANTIATE_TEST_SUITE_P(Backends, Boards, testing::Values(Backend::Sqlite, Backend::Postgres),
+                         backendName);
 
 }  // namespace
 }  // namespace vq::server::test

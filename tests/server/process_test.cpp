@@ -17,7 +17,9 @@ extern char** environ;
 namespace vq::server::test {
 namespace {
 
-std::string serverBinary() { return vq::test::buildDir() + "/velquor-server"; }
+std::string serverBinary() {
+  return vq::test::buildDir() + "/velquor-server";
+}
 
 struct Child {
   pid_t pid = -1;
@@ -114,7 +116,8 @@ TEST_P(ServerProcess, ServesTheThreeProgramsOverHttp) {
   http.set_connection_timeout(5, 0);
   http.set_read_timeout(5, 0);
   const std::vector<std::string> fields = scoreFields("アリス", 1, 1234);
-  auto r = http.Post("/vq2/vq_rank.exe?write&5", recordBody(fields), "application/x-www-form-urlencoded");
+  auto r = http.Post("/vq2/vq_rank.exe?write&5", recordBody(fields),
+                     "application/x-www-form-urlencoded");
   ASSERT_TRUE(r);
   EXPECT_EQ(r->status, 200) << r->body;
   EXPECT_EQ(r->body, encode_text(record_text(fields)));
@@ -151,8 +154,8 @@ TEST_P(ServerProcess, ServesTheThreeProgramsOverHttp) {
   EXPECT_EQ(finish(c), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, ServerProcess, testing::Values(Backend::Sqlite, Backend::Postgres),
-                         backendName);
+INSTANTIATE_TEST_SUITE_P(Backends, ServerProcess,
+                         testing::Values(Backend::Sqlite, Backend::Postgres), backendName);
 
 }  // namespace
 }  // namespace vq::server::test

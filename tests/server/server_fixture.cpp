@@ -1,8 +1,8 @@
 #include "server_fixture.h"
 
-#include <pqxx/pqxx>
 #include <sqlite3.h>
 #include <unistd.h>
+#include <pqxx/pqxx>
 
 #include <atomic>
 #include <cstdlib>
@@ -21,7 +21,8 @@ void ServerTest::SetUp() {
     db_ = vq::test::makeTempDir("server") + "/velquor.db";
   } else {
     const char* uri = std::getenv("VQ_TEST_PG");
-    if (!uri || !*uri) GTEST_SKIP() << "VQ_TEST_PG is not set: the PostgreSQL back end is not tested";
+    if (!uri || !*uri)
+      GTEST_SKIP() << "VQ_TEST_PG is not set: the PostgreSQL back end is not tested";
     static std::atomic<int> serial{0};
     pgBase_ = uri;
     pgSchema_ = "vq_test_" + std::to_string(getpid()) + "_" + std::to_string(serial++);
@@ -102,13 +103,28 @@ std::string ServerTest::snapshot() {
 }
 
 std::vector<std::string> scoreFields(const std::string& name, int32_t id, int64_t score) {
-  return {name, std::to_string(id), std::to_string(score), "よろしく", "3", "12/24", "1", "55", "0", "7"};
+  return {name, std::to_string(id), std::to_string(score), "よろしく", "3", "12/24", "1", "55", "0",
+          "7"};
 }
 
-std::vector<std::string> warriorFields(const std::string& name, int32_t id, const std::string& warrior) {
+std::vector<std::string> warriorFields(const std::string& name, int32_t id,
+                                       const std::string& warrior) {
   // HP 0412, MP 045, six statistics, picture 05, companions 01 02 00 29.
-  const std::string stats = "0412045010011012013014015" "05" "01020029";
-  const std::string cards = "1000" "2999" "0000" "1500" "0000" "0000" "0000" "0000" "0000" "1000";
+  const std::string stats =
+      "0412045010011012013014015"
+      "05"
+      "01020029";
+  const std::string cards =
+      "1000"
+      "2999"
+      "0000"
+      "1500"
+      "0000"
+      "0000"
+      "0000"
+      "0000"
+      "0000"
+      "1000";
   return {name, std::to_string(id), warrior, "よろしく", stats, cards, "3/1"};
 }
 
@@ -129,7 +145,9 @@ ChatPost chatPost(const std::string& name, const std::string& text) {
   return post;
 }
 
-std::string chatBody(const ChatPost& post) { return percent_encode(chat_line(post)); }
+std::string chatBody(const ChatPost& post) {
+  return percent_encode(chat_line(post));
+}
 
 std::vector<std::string> splitLines(const std::string& body) {
   std::vector<std::string> lines;

@@ -48,7 +48,8 @@ class ServerTest : public testing::TestWithParam<Backend> {
 
 // Records as the game builds them.
 std::vector<std::string> scoreFields(const std::string& name, int32_t id, int64_t score);
-std::vector<std::string> warriorFields(const std::string& name, int32_t id, const std::string& warrior);
+std::vector<std::string> warriorFields(const std::string& name, int32_t id,
+                                       const std::string& warrior);
 std::string recordBody(const std::vector<std::string>& fields);
 ChatPost chatPost(const std::string& name, const std::string& text);
 std::string chatBody(const ChatPost& post);
