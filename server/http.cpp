@@ -24,7 +24,7 @@ int64_t steadyMs() {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-void answer(Store& store, RateLimiter& limiter, const httplib::Request& req,
+void answer(Store& store, RateLimiter& limiter, AnswerCache& cache, const httplib::Request& req,
             httplib::Response& res) {
   // The raw query as the client wrote it; cpp-httplib's parsed parameters would lose the
   // exact form ("read&1" has no "=").
@@ -33,9 +33,10 @@ void answer(Store& store, RateLimiter& limiter, const httplib::Request& req,
   std::string_view query =
       mark == std::string_view::npos ? std::string_view() : target.substr(mark + 1);
   RequestIn in{req.method, req.path, query, req.body, req.remote_addr, steadyMs()};
-  Response out = handleRequest(store, limiter, in);
+  Response out = handleRequest(store, limiter, in, &cache);
   res.status = out.status;
-  res.set_content(out.body, out.status == 200 ? "text/plain" : "text/plain; charset=utf-8");
+  res.body = std::move(out.body);
+  res.set_header("Content-Type", "text/plain");
 }
 
 }  // namespace
@@ -50,8 +51,9 @@ bool serve(Store& store, RateLimiter& limiter, const ServeOptions& options,
   server.set_payload_max_length(kMaxBodyBytes);
   server.set_read_timeout(10, 0);
   server.set_write_timeout(10, 0);
+  AnswerCache cache;
   auto handler = [&](const httplib::Request& req, httplib::Response& res) {
-    answer(store, limiter, req, res);
+    answer(store, limiter, cache, req, res);
   };
   for (std::string_view path : {kRankingPath, kColosseumPath, kChatPath}) {
     server.Get(std::string(path), handler);

@@ -40,6 +40,9 @@ const Statement kNextCounter = {"next_counter",
                                 " ON CONFLICT (name) DO UPDATE SET value = counters.value + 1"
                                 " RETURNING value"};
 
+const Statement kCounterValues = {"counter_values",
+                                  "SELECT value FROM counters WHERE name = $1 OR name = $2"};
+
 const Statement kRankingList = {"ranking_list",
                                 "SELECT line FROM rankings WHERE board = $1"
                                 " ORDER BY score DESC, reached ASC LIMIT $2"};

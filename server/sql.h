@@ -46,6 +46,8 @@ extern const std::vector<std::string> kSchema;
 // order in which scores were reached all come from here, inside the transaction that uses
 // them, so they are never handed out twice.
 extern const Statement kNextCounter;
+// The values of one or two counters.
+extern const Statement kCounterValues;
 
 extern const Statement kRankingList;
 extern const Statement kRankingUpsert;

@@ -87,10 +87,30 @@ class SqlStore final : public Store {
   bool changeWarrior(const WarriorChange& c) override {
     bool found = false;
     db_->transact(true, [&](Transaction& t) {
+      nextCounter(t, counterName("colo-results", c.league));
       found = !t.run(sql::kWarriorChange, {num(c.league), num(c.entry), num(c.wins), num(c.losses)})
                    .empty();
     });
     return found;
+  }
+
+  // Every write draws from its board's counter (a result from a second one), so the counters
+  // are the version: they only grow.
+  int64_t listVersion(Program program, int32_t n) override {
+    std::string first, second;
+    switch (program) {
+      case Program::Ranking: first = second = counterName("rank", n); break;
+      case Program::Colosseum:
+        first = counterName("colo", n);
+        second = counterName("colo-results", n);
+        break;
+      case Program::Chat: first = second = counterName("chat", n); break;
+    }
+    Rows rows;
+    db_->transact(false, [&](Transaction& t) { rows = t.run(sql::kCounterValues, {first, second}); });
+    int64_t version = 0;
+    for (const auto& row : rows) version += toInt(row.at(0));
+    return version;
   }
 
   std::vector<std::string> chatLines(int32_t board) override {

@@ -44,6 +44,11 @@ class Store {
 
   virtual std::vector<std::string> chatLines(int32_t board) = 0;
   virtual void postChat(const ChatWrite& write) = 0;
+
+  // A number that changes with every write to a board, league or chat board, kept in the
+  // database beside the data, so an answer cached under it is still good while it is the
+  // same, whichever server made the write.
+  virtual int64_t listVersion(Program program, int32_t n) = 0;
 };
 
 // "postgresql://…" or "postgres://…" opens PostgreSQL, anything else is an SQLite file

@@ -144,6 +144,35 @@ TEST_P(Boards, EntryNumbersArePerLeagueAndNeverReused) {
   EXPECT_EQ(entries, (std::vector<std::string>{"4", "3", "2", "1"}));
 }
 
+TEST_P(Boards, CachedAnswersFollowWritesMadeThroughAnotherServer) {
+  // A second server on the same database, with a cache of its own.
+  std::unique_ptr<Store> otherStore = reopen();
+  ASSERT_TRUE(otherStore);
+  AnswerCache otherCache;
+  auto other = [&](std::string_view method, std::string_view path, std::string_view query,
+                   std::string_view body = "") {
+    return handleRequest(*otherStore, *limiter, RequestIn{method, path, query, body, address, nowMs},
+                         &otherCache);
+  };
+  EXPECT_EQ(get(kRankingPath, "read&4").body, "");
+  ASSERT_EQ(other("POST", kRankingPath, "write&4", recordBody(scoreFields("a", 1, 10))).status, 200);
+  EXPECT_EQ(splitLines(get(kRankingPath, "read&4").body).size(), 1u);
+  // The same score again refreshes the texts: that is a change too.
+  std::vector<std::string> refreshed = scoreFields("a", 1, 10);
+  refreshed[7] = "56";
+  ASSERT_EQ(other("POST", kRankingPath, "write&4", recordBody(refreshed)).status, 200);
+  EXPECT_EQ(record_field(decode_text(get(kRankingPath, "read&4").body), 8), "56");
+
+  ASSERT_EQ(post(kColosseumPath, "write&25", recordBody(warriorFields("a", 1, "w"))).status, 200);
+  EXPECT_EQ(nth_piece(get(kColosseumPath, "read&25").body, ",", 2), "0");
+  ASSERT_EQ(other("GET", kColosseumPath, "change&25&1&1&0&").status, 200);
+  EXPECT_EQ(nth_piece(get(kColosseumPath, "read&25").body, ",", 2), "1");
+
+  EXPECT_EQ(get(kChatPath, "read&1").body, "");
+  ASSERT_EQ(other("POST", kChatPath, "write&1", chatBody(chatPost("a", "b"))).status, 200);
+  EXPECT_EQ(get(kChatPath, "read&1").body, chat_line(chatPost("a", "b")));
+}
+
 TEST_P(Boards, ConcurrentRegistrationsGetDistinctNumbers) {
   constexpr int kThreads = 8, kEach = 25;
   std::vector<std::thread> threads;

@@ -50,11 +50,11 @@ void ServerTest::TearDown() {
 }
 
 Response ServerTest::get(std::string_view path, std::string_view query) {
-  return handleRequest(*store, *limiter, RequestIn{"GET", path, query, "", address, nowMs});
+  return handleRequest(*store, *limiter, RequestIn{"GET", path, query, "", address, nowMs}, &cache);
 }
 
 Response ServerTest::post(std::string_view path, std::string_view query, std::string_view body) {
-  return handleRequest(*store, *limiter, RequestIn{"POST", path, query, body, address, nowMs});
+  return handleRequest(*store, *limiter, RequestIn{"POST", path, query, body, address, nowMs}, &cache);
 }
 
 std::unique_ptr<Store> ServerTest::reopen() {

@@ -38,6 +38,7 @@ class ServerTest : public testing::TestWithParam<Backend> {
 
   std::unique_ptr<Store> store;
   std::unique_ptr<RateLimiter> limiter = std::make_unique<RateLimiter>(0);
+  AnswerCache cache;  // as the real server runs, so every test goes through it
   std::string address = "192.0.2.1";
   int64_t nowMs = 0;
 
