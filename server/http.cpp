@@ -2,7 +2,6 @@
 
 #include <httplib.h>
 
-#include <atomic>
 #include <chrono>
 #include <mutex>
 
@@ -81,12 +80,14 @@ bool serve(Store& store, RateLimiter& limiter, const ServeOptions& options,
   }
   bound(port);
   bool ok = server.listen_after_bind();
+  bool stopped = false;
   {
     std::lock_guard lock(gServerMutex);
     gServer = nullptr;
+    stopped = gStopRequested;
   }
-  if (!ok && error) *error = "the listening socket failed";
-  return ok || gStopRequested;
+  if (!ok && !stopped && error) *error = "the listening socket failed";
+  return ok || stopped;
 }
 
 void stopServing() {
