@@ -103,7 +103,7 @@ using ServerProcess = ServerTest;
 
 TEST_P(ServerProcess, ServesTheThreeProgramsOverHttp) {
   store.reset();  // the child process opens the database itself
-  Child c = spawn({"--port", "0", "--db", dbSpec(), "--rate-limit", "0"});
+  Child c = spawn({"--port", "0", "--db", dbArgument(), "--rate-limit", "0"});
   ASSERT_GT(c.pid, 0);
   char line[256] = {};
   ASSERT_TRUE(fgets(line, sizeof line, c.out)) << readAll(c.err);

@@ -36,7 +36,7 @@ class ServerTest : public testing::TestWithParam<Backend> {
   std::string snapshot();
 
   // What --db names for this back end.
-  const std::string& dbSpec() const { return db_; }
+  const std::string& dbArgument() const { return db_; }
 
   std::unique_ptr<Store> store;
   std::unique_ptr<RateLimiter> limiter = std::make_unique<RateLimiter>(0);
