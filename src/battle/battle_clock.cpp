@@ -17,6 +17,7 @@
 #include "character/trip_vitals.h"
 #include "game.h"
 #include "menu/menu.h"
+#include "online/colosseum.h"
 #include "shell/assets.h"
 #include "shell/effect_kinds.h"
 #include "shell/effects.h"
@@ -185,8 +186,7 @@ bool playerTurn(Game& g) {
   addLog(g, "--- あなたの攻撃 ---");
   p.turn_counter += 1;
   addTp(g, Random(g, 10) + tp_rate(g));
-  // The colosseum's score counter for every fifth turn belongs to the colosseum's battle
-  // work, which adds it here.
+  colosseumTurn(g);
   everyTurnEquipment(g);
   if (p.turn_counter == 1) firstTurnGifts(g);
   StatusTick(g, kPlayerRow);

@@ -18,6 +18,7 @@
 #include "dungeon/run.h"
 #include "game.h"
 #include "menu/menu.h"
+#include "online/colosseum.h"
 #include "shell/assets.h"
 #include "shell/effects.h"
 #include "shell/log.h"
@@ -195,8 +196,8 @@ void EnemyDown(Game& g, int32_t slot) {
 
   if (b.colosseum_battle == 0) {
     augusteCount(g, e.name);
-  } else if (!nameHas(e.name, "召喚されし") && !nameHas(e.name, "分裂体")) {
-    // The colosseum's tallies grow with the opponent warrior's level once it is online.
+  } else {
+    colosseumEnemyDown(g, e);
   }
   drops(g, e);
 }
@@ -221,7 +222,10 @@ void Victory(Game& g) {
     if (wins == 1) slotRight(g);
     addCounter(g, kCounterOrbWins);
   }
-  if (b.colosseum_battle != 0) addEffect(g, 400, 200, fxBanner, "You Win");
+  if (b.colosseum_battle != 0) {
+    addEffect(g, 400, 200, fxBanner, "You Win");
+    colosseumVictory(g);
+  }
   if (b.boss_battle == 2) {
     const char* banner = nullptr;
     switch (gateState(g)) {
@@ -288,7 +292,7 @@ void EndBattle(Game& g) {
     leaveDungeon(g);
     return;
   }
-  // The colosseum reports the win and pays its dimension experience once it is online.
+  reportVictory(g);
   leaveDungeon(g);
 }
 

@@ -13,6 +13,7 @@
 #include "character/stats.h"
 #include "dungeon/run.h"
 #include "game.h"
+#include "online/chat.h"
 #include "shell/assets.h"
 #include "shell/diag.h"
 #include "shell/effect_kinds.h"
@@ -289,8 +290,10 @@ void gain_exp(Game& g, int32_t n) {
 
 void gain_dim_exp(Game& g, int32_t n) {
   if (n <= 0 || !inColosseum(g)) return;
-  climb(g, kDimensionExperience, n);
-  // Every tenth dimension level is told on the chat board once the board is online.
+  if (!climb(g, kDimensionExperience, n) || g.my.dim_level % 10 != 0) return;
+  // Every tenth dimension level is told on the chat board.
+  post_notice(g, g.my.name + "が、次元Lv " + std::to_string(g.my.dim_level) + " になった!",
+              kChatDimLevelNotice);
 }
 
 void eat(Game& g, int32_t n) {

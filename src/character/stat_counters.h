@@ -6,6 +6,8 @@ namespace vq {
 // Entries of the player's `statCounters` that the code names. Counters only grow, and
 // saturate at INT32_MAX instead of wrapping (character/progress.h).
 constexpr int32_t kCounterBestScore = 102;      // "踏破点数": the best score of a run
+constexpr int32_t kCounterRankFirst = 103;      // a new record that stood first on its board
+constexpr int32_t kCounterRankTopTen = 104;     // one that stood in the first ten (or off the list)
 constexpr int32_t kCounterBookExhausted = 105;  // the D.Book ran out and was recycled
 constexpr int32_t kCounterRests = 107;          // "不死の水使用回数"
 constexpr int32_t kCounterRetires = 108;        // "リタイア回数"

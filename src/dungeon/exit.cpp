@@ -18,6 +18,7 @@
 #include "dungeon/run.h"
 #include "game.h"
 #include "menu/menu.h"
+#include "online/colosseum.h"
 #include "save/save_file.h"
 #include "shell/assets.h"
 #include "shell/log.h"
@@ -75,9 +76,7 @@ void leaveDungeon(Game& g) {
     return;
   }
   if (colosseum) {
-    // The colosseum's own list of opponents takes the player back once it is online.
-    b.colosseum_battle = 0;
-    returnWithTip(g);
+    returnToWarriorList(g);
     return;
   }
   addLog(g, "　今回の得点：" + std::to_string(r.runScore), "purple");
@@ -114,6 +113,7 @@ void die(Game& g) {
   r.ended = 1;
   addLog(g, "【×】あなたは死んでしまった....", "red2");
   g.my.deaths = satAdd(g.my.deaths, 1);
+  if (g.battle.colosseum_battle != 0) colosseumLoss(g);
   injure(g, Random(g, 5) + 5);
   addLog(g, "　所持していた金塊 " + gramsText(b) + "gの80％をロストした....", "red2");
   g.my.gold_g = int32_t(int64_t(b) * 2 / 10);
@@ -231,6 +231,7 @@ void clearDungeon(Game& g) {
 }
 
 void returnAfterDeath(Game& g) {
+  if (g.battle.colosseum_battle != 0) reportDefeat(g);
   leaveDungeon(g);
   g.run.ended = 0;
 }

@@ -14,6 +14,7 @@
 #include "character/medals.h"
 #include "character/stats.h"
 #include "game.h"
+#include "online/colosseum.h"
 #include "platform/canvas.h"
 #include "render/card_detail.h"
 #include "render/composition.h"
@@ -127,6 +128,14 @@ NameColour nameColour(const Game& g, int32_t id, TScreenMode screen) {
     case smAltar: {
       const bool poor = arkHeld(g) < c.upgrade_price;
       col = c.kind == kKindDCard ? (poor ? 0x448844 : 0x99FF99) : (poor ? 0x225588 : 0x99CCFF);
+      break;
+    }
+    case smWarriorRegister: {
+      // The register list: green once the card holds a frame, dim when no more can be set.
+      const int32_t set = colo_count(g, id);
+      col = set > 0 ? 0x66FF66 : 0xEEEEEE;
+      if (set >= my.owned[size_t(id)] || set >= c.base_rarity || frames_used(g) > 8) d = -70;
+      col = shiftColour(col, d);
       break;
     }
     case smGodMedals:

@@ -4,6 +4,7 @@
 #include "game.h"
 #include "menu/screen_family.h"
 #include "online/chat.h"
+#include "online/colosseum.h"
 #include "platform/canvas.h"
 #include "render/battle_scene.h"
 #include "render/effects_draw.h"
@@ -64,6 +65,7 @@ void stepFrame(Game& g) {
   stepEventPicture(g);
   if (g.shell.screenMode != smNone) stepEntries(g);
   if (cardListOpen(g)) stepCardList(g);
+  stepColosseum(g);
   stepLog(g);
   stepBattleScene(g);
   stepEffects(g);

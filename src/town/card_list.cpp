@@ -11,6 +11,7 @@
 #include "character/medals.h"
 #include "game.h"
 #include "menu/menu.h"
+#include "online/colosseum.h"
 #include "menu/rows.h"
 #include "menu/screen_family.h"
 #include "shell/assets.h"
@@ -162,8 +163,13 @@ int32_t listedCardAt(const Game& g, int32_t x, int32_t y) {
 void cardListClick(Game& g) {
   InputState& in = g.input;
   const int32_t id = listedCardAt(g, in.mouseX, in.mouseY);
-  if (id <= 0) return;
   const bool right = in.clickState == kClickRight;
+  // The register list also takes clicks on its frame panel, beside the list.
+  if (g.shell.screenMode == smWarriorRegister) {
+    registerListClick(g, id, right);
+    return;
+  }
+  if (id <= 0) return;
   CardListState& l = g.list;
   switch (g.shell.screenMode) {
     case smBookEdit:

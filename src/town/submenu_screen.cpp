@@ -13,6 +13,7 @@
 #include "menu/rows.h"
 #include "menu/screen_family.h"
 #include "menu/unlock.h"
+#include "online/colosseum.h"
 #include "shell/assets.h"
 #include "shell/log.h"
 #include "story/chapters.h"
@@ -100,8 +101,8 @@ AfterCommand submenuCommand(Game& g, const tmenu& e) {
       addLog(g, "これらは、洞窟内で自動発動します");
       return AfterCommand::Rebuild;
     case kSubColosseum:
-      // Entering the colosseum is the colosseum's own business.
-      return commandNotBuiltYet(g);
+      enterColosseum(g);
+      return AfterCommand::Rebuild;
     case kSubTitles:
       switchScreen(g, smTitles);
       clearLog(g);

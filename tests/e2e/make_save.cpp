@@ -81,6 +81,14 @@ int main(int argc, char** argv) {
       words >> g.my.yen;
     } else if (key == "slot_rights") {
       words >> g.my.slot_rights;
+    } else if (key == "hearts") {
+      words >> g.my.hearts;
+    } else if (key == "shells") {
+      words >> g.my.shells;
+    } else if (key == "dim_level") {
+      words >> g.my.dim_level;
+    } else if (key == "registrations_made") {
+      words >> g.my.registrations_made;
     } else if (key == "clear") {
       int32_t dungeon = 0, times = 0;
       words >> dungeon >> times;
