@@ -7,7 +7,7 @@ CMAKE_GEN  := -G Ninja
 # Our own trees stop at the first warning; a plain `cmake` configure (a packager's) does not.
 CMAKE_OURS := $(CMAKE_GEN) -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
-.PHONY: run test build build-all asan deps deps-test bench fuzz deb clean
+.PHONY: run test build build-all asan deps deps-test bench fuzz deb clean server
 
 deps:
 	@scripts/install-deps run
@@ -25,6 +25,14 @@ build: deps $(BUILD)/build.ninja
 run: build
 	$(BUILD)/velquor $(ARGS)
 
+# The game server on 127.0.0.1:8710, its SQLite file under $XDG_DATA_HOME/velquor-server
+# (~/.local/share/velquor-server); `make run` in another terminal plays against it.
+SERVER_DATA = $(or $(XDG_DATA_HOME),$(HOME)/.local/share)/velquor-server
+server: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target velquor-server
+	@mkdir -p "$(SERVER_DATA)"
+	$(BUILD)/velquor-server --port 8710 --db "$(SERVER_DATA)/velquor.db" $(ARGS)
+
 # The same tree with the tests and benchmarks turned on (re-running cmake on a configured tree
 # takes a second and rebuilds nothing that was built).
 build-all: deps-test $(BUILD)/build.ninja
@@ -36,15 +44,17 @@ build-all: deps-test $(BUILD)/build.ninja
 # at -O0: -O1 runs the suite about 25 s faster but takes about 60 s longer to compile, and a
 # clean clone compiles everything. The crash report tests install their own handlers for the
 # fatal signals, which ASan must let them do.
+# Both ctest runs have a throw-away PostgreSQL cluster beside them (scripts/with-postgres), so
+# the server's tests cover both of its back ends.
 test: build-all
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(CURDIR)/scripts/with-postgres sh -c 'cd $(BUILD) && ctest --output-on-failure -j $(JOBS)'
 	@test -f $(ASAN_BUILD)/build.ninja || cmake -S . -B $(ASAN_BUILD) $(CMAKE_OURS) \
 	  -DCMAKE_BUILD_TYPE=Debug \
 	  -DVQ_SANITIZE=ON -DBUILD_TESTING=ON -DVQ_BENCH=OFF \
 	  -DVQ_SHARED_ASSETS=$(abspath $(BUILD))
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:allow_user_segv_handler=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --output-on-failure -j $(JOBS)
+	  $(CURDIR)/scripts/with-postgres ctest --output-on-failure -j $(JOBS)
 
 bench: deps-test $(BUILD)/build.ninja
 	cmake -S . -B $(BUILD) -DVQ_BENCH=ON >/dev/null
