@@ -48,6 +48,9 @@ struct ScreenFamily {
   // A right click on one of the family's screens, before the right-click row is tried; it
   // clears the input's click state when it takes the click.
   void (*rightClick)(Game& g) = nullptr;
+  // A left click on one of the family's screens that no row took. A click is handled when it
+  // happens: the button is often up again before the next frame.
+  void (*leftClick)(Game& g) = nullptr;
   // Layout that depends on the moment (a panel or list open over the family's screens).
   uint32_t (*layoutNow)(const Game& g) = nullptr;
 };

@@ -83,13 +83,16 @@ void returnToWarriorList(Game& g);
 void reportVictory(Game& g);
 // Where the leagues' level caps hold: the list screens and the fights.
 void syncLevelCap(Game& g);
-// The per-frame step of the colosseum's list and frame panel (hover, slides, clicks).
+// The per-frame step of the warrior list: rows slide into place, the hovered row is found.
 void stepColosseum(Game& g);
+// A left click on the warrior list: a page button, or the warrior under the mouse.
+void colosseumListLeftClick(Game& g);
 void drawColosseumList(const Game& g, FrameTarget& out);
 void drawColosseumDetail(const Game& g, FrameTarget& out);
 void drawFramePanel(const Game& g, FrameTarget& out);
 // A click on the register list (a listed card, or a frame line of the frame panel).
 void registerListClick(Game& g, int32_t card, bool right);
+// Choosing the hovered warrior as the opponent.
 void colosseumListClick(Game& g);
 
 // The registration view.

@@ -58,18 +58,31 @@ const titem* cardOrNull(const Game& g, int32_t id) {
   return id > 0 && id < kCardCount ? &g.catalog.cards[size_t(id)] : nullptr;
 }
 
-void stepList(Game& g) {
+// The row under the mouse, found again on every frame.
+void findHoveredWarrior(Game& g) {
   ColosseumState& c = g.online.colo;
   c.hovered_warrior = -1;
   for (int32_t i = 0; i < int32_t(c.shown.size()); ++i) {
-    ShownWarrior& s = c.shown[size_t(i)];
+    if (c.shown[size_t(i)].listed == 1 && rowHovered(g, c.shown[size_t(i)])) c.hovered_warrior = i;
+  }
+}
+
+void stepList(Game& g) {
+  ColosseumState& c = g.online.colo;
+  for (ShownWarrior& s : c.shown) {
     if (s.listed != 1) continue;
     slide(s.x, s.tx);
     slide(s.y, s.ty);
-    if (rowHovered(g, s)) c.hovered_warrior = i;
   }
+  findHoveredWarrior(g);
+}
+
+}  // namespace
+
+void colosseumListLeftClick(Game& g) {
+  if (g.online.busy || storyPending(g) || g.shell.screenMode != smColosseumList) return;
+  ColosseumState& c = g.online.colo;
   InputState& in = g.input;
-  if (in.clickState == kClickNone) return;
   for (auto [shown, x, step, label] : {std::tuple{c.prevPage, kPrevButtonX, -1, kPrevLabel},
                                        std::tuple{c.nextPage, kNextButtonX, 1, kNextLabel}}) {
     if (!shown || !onPageButton(g, x, label)) continue;
@@ -78,13 +91,11 @@ void stepList(Game& g) {
     build_warrior_page(g);
     return;
   }
-  if (in.clickState == kClickLeft && c.hovered_warrior >= 0) {
-    in.clickState = kClickNone;
-    colosseumListClick(g);
-  }
+  findHoveredWarrior(g);
+  if (c.hovered_warrior < 0) return;
+  in.clickState = kClickNone;
+  colosseumListClick(g);
 }
-
-}  // namespace
 
 void stepColosseum(Game& g) {
   if (g.online.busy || storyPending(g)) return;

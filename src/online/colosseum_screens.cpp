@@ -293,6 +293,10 @@ void draw(const Game& g, FrameTarget& out) {
   if (m == smColosseumList || m == smChallengeConfirm) drawColosseumDetail(g, out);
 }
 
+void leftClick(Game& g) {
+  if (g.shell.screenMode == smColosseumList) colosseumListLeftClick(g);
+}
+
 void rightClick(Game& g) {
   const TScreenMode m = g.shell.screenMode;
   if (m == smWarriorRegister) cardListClick(g);
@@ -320,6 +324,7 @@ const ScreenFamily kColosseumFamily = {
     .onEnter = onEnter,
     .draw = draw,
     .rightClick = rightClick,
+    .leftClick = leftClick,
     .layoutNow = layoutNow,
 };
 

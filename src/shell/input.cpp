@@ -2,6 +2,7 @@
 
 #include "battle/battle_clock.h"
 #include "game.h"
+#include "menu/menu.h"
 #include "menu/screen_family.h"
 #include "online/chat.h"
 #include "shell/assets.h"
@@ -10,7 +11,6 @@
 #include "shell/new_game.h"
 #include "shell/story_queue.h"
 #include "town/card_list.h"
-#include "menu/menu.h"
 #include "town/presets.h"
 
 namespace vq {
@@ -81,9 +81,9 @@ void handleClick(Game& g, int x, int y, bool isRight) {
 
   if (!isRight && entriesLive) entryListClick(g);
   if (in.clickState == kClickLeft && cardListOpen(g)) cardListClick(g);
-  if (in.clickState == kClickRight) {
-    const ScreenFamily* family = familyOf(s.screenMode);
-    if (family && family->rightClick) family->rightClick(g);
+  if (const ScreenFamily* family = familyOf(s.screenMode)) {
+    if (in.clickState == kClickRight && family->rightClick) family->rightClick(g);
+    if (in.clickState == kClickLeft && entriesLive && family->leftClick) family->leftClick(g);
   }
 
   if (s.titleState == -2) {

@@ -13,7 +13,10 @@ case "$backend" in
   sqlite) db="$work/server.db" ;;
   postgresql)
     if [ -z "${VQ_TEST_PG:-}" ]; then echo "VQ_TEST_PG is not set: no PostgreSQL to test against"; exit 77; fi
-    db=$VQ_TEST_PG ;;
+    # A database of its own, so no other test's rows are on the boards.
+    fresh="vq_e2e_$$"
+    psql -q "$VQ_TEST_PG" -c "CREATE DATABASE $fresh" >/dev/null
+    db="${VQ_TEST_PG%/*}/$fresh" ;;
   *) echo "run.sh: unknown back end $backend" >&2; exit 2 ;;
 esac
 
@@ -46,6 +49,7 @@ for script in "$here"/*.vqs; do
     for prog in vq_rank.exe vq_sensi.exe chat/vq_chat.exe; do
       for n in 1 100; do
         curl -s "http://127.0.0.1:$port/vq2/$prog?read&$n" || true
+        echo
       done
     done | "$wire_dump" >"$work/server-after-$name.txt"
     while IFS= read -r want; do
