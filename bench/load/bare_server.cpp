@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
   const int port = std::atoi(argv[1]);
   const std::string board(size_t(std::atol(argv[2])), 'x'), chat(size_t(std::atol(argv[3])), 'x');
   httplib::Server server;
+  // As many workers as velquor-server runs, so both serve 64 connections alike.
+  server.new_task_queue = [] { return new httplib::ThreadPool(128); };
   auto answer = [](const std::string& body) {
     return [&body](const httplib::Request&, httplib::Response& res) {
       res.set_content(body, "text/plain; charset=Shift_JIS");
