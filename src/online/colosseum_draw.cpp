@@ -24,18 +24,16 @@ constexpr int32_t kPageButtonsY = 478, kPrevButtonX = 530, kNextButtonX = 701;
 constexpr const char* kPrevLabel = "　←前　";
 constexpr const char* kNextLabel = "　次→　";
 
-int32_t text(Bitmap& b, int32_t x, int32_t y, const Font& f, std::string_view s,
-             bool onBlack = false) {
-  Canvas c(b);
-  c.font = f;
-  c.brush.clear = !onBlack;
-  c.brush.colour = 0;
-  textOut(c, x, y, s);
-  return x + textWidth(f, s);
-}
-
 Font pageFont() {
   return boldFont(16, 0xFFFFFF, FontFace::Gothic);
+}
+
+// A page button: its label on a black cell.
+void pageButton(Bitmap& b, int32_t x, std::string_view label) {
+  Canvas c(b);
+  c.font = pageFont();
+  c.brush.colour = 0;
+  textOut(c, x, kPageButtonsY, label);
 }
 
 bool onPageButton(const Game& g, int32_t x, const char* label) {
@@ -122,16 +120,16 @@ void drawColosseumList(const Game& g, FrameTarget& out) {
     }
     draw(cg, s.x, s.y + 1, cachedPicture(g, out.pictures, dim ? "sensi0.bmp" : "sensi.bmp"));
     const Colour nameColour = dim ? 0xBB9999 : own ? 0x00FFFF : 0xFFFFFF;
-    const int32_t right = text(cg, s.x + 20, s.y + 3, boldFont(11, nameColour), w.warrior_name);
-    text(cg, right + 3, s.y + 6, boldFont(8, dim ? 0x887777 : 0xC0C0C0), w.comment);
-    if (dim) text(cg, s.x + 150, s.y + 3, boldFont(10, 0xFF0000), "You win");
-    text(cg, s.x + 210, s.y + 4, boldFont(10, 0xCC99CC), "W" + std::to_string(w.wins));
-    text(cg, s.x + 260, s.y + 4, boldFont(10, 0x9999CC), "L" + std::to_string(w.losses));
+    const int32_t right = drawText(cg, s.x + 20, s.y + 3, boldFont(11, nameColour), w.warrior_name);
+    drawText(cg, right + 3, s.y + 6, boldFont(8, dim ? 0x887777 : 0xC0C0C0), w.comment);
+    if (dim) drawText(cg, s.x + 150, s.y + 3, boldFont(10, 0xFF0000), "You win");
+    drawText(cg, s.x + 210, s.y + 4, boldFont(10, 0xCC99CC), "W" + std::to_string(w.wins));
+    drawText(cg, s.x + 260, s.y + 4, boldFont(10, 0x9999CC), "L" + std::to_string(w.losses));
     const Font owner = boldFont(9, dim ? 0x997777 : 0xC0C0C0);
-    text(cg, 799 - textWidth(owner, w.name), s.y + 6, owner, w.name);
+    drawText(cg, 799 - textWidth(owner, w.name), s.y + 6, owner, w.name);
   }
-  if (c.prevPage) text(cg, kPrevButtonX, kPageButtonsY, pageFont(), kPrevLabel, true);
-  if (c.nextPage) text(cg, kNextButtonX, kPageButtonsY, pageFont(), kNextLabel, true);
+  if (c.prevPage) pageButton(cg, kPrevButtonX, kPrevLabel);
+  if (c.nextPage) pageButton(cg, kNextButtonX, kNextLabel);
 }
 
 void drawColosseumDetail(const Game& g, FrameTarget& out) {
@@ -139,12 +137,12 @@ void drawColosseumDetail(const Game& g, FrameTarget& out) {
   const ColosseumState& c = g.online.colo;
   Bitmap& cg = out.cg;
   const int32_t li = league_index(c.colo_league);
-  int32_t x =
-      text(cg, 5, 120, boldFont(12, 0xCC9966), "＜Lv" + std::to_string(c.colo_league) + "リーグ＞");
-  x = text(cg, x + 4, 121, boldFont(11, 0xCC6666),
-           "Win " + std::to_string(g.my.league_record[size_t(2 * li)]));
-  text(cg, x + 4, 121, boldFont(11, 0x66CCCC),
-       "Lose " + std::to_string(g.my.league_record[size_t(2 * li + 1)]));
+  int32_t x = drawText(cg, 5, 120, boldFont(12, 0xCC9966),
+                       "＜Lv" + std::to_string(c.colo_league) + "リーグ＞");
+  x = drawText(cg, x + 4, 121, boldFont(11, 0xCC6666),
+               "Win " + std::to_string(g.my.league_record[size_t(2 * li)]));
+  drawText(cg, x + 4, 121, boldFont(11, 0x66CCCC),
+           "Lose " + std::to_string(g.my.league_record[size_t(2 * li + 1)]));
 
   const bool confirm = g.shell.screenMode == smChallengeConfirm;
   const Warrior* shownWarrior = nullptr;
@@ -170,25 +168,26 @@ void drawColosseumDetail(const Game& g, FrameTarget& out) {
     if (const titem* t = cardOrNull(g, id); t && t->name == "ブラインドネス") blind = true;
   auto font = [](Colour col, int size = 12) { return boldFont(size, col, FontFace::Gothic); };
   int32_t y = 140;
-  int32_t right = text(cg, 10, y, font(0xCCCCCC), "◆" + w.warrior_name);
-  text(cg, right + 4, y + 3, font(0x777766, 9),
-       "(by " + w.name + " id:" + std::to_string(w.entry_no) + " " + w.entry_date + ")");
-  text(cg, 10, y += 16, font(0xAAAAAA), w.comment);
-  text(cg, 10, y += 16, font(0xCCCCAA), "Lv " + std::to_string(w.level));
-  right = text(cg, 10, y += 16, font(0xCCAACC), "Win " + std::to_string(w.wins));
-  text(cg, right + 8, y, font(0x99AACC), "Lose " + std::to_string(w.losses));
+  int32_t right = drawText(cg, 10, y, font(0xCCCCCC), "◆" + w.warrior_name);
+  drawText(cg, right + 4, y + 3, font(0x777766, 9),
+           "(by " + w.name + " id:" + std::to_string(w.entry_no) + " " + w.entry_date + ")");
+  drawText(cg, 10, y += 16, font(0xAAAAAA), w.comment);
+  drawText(cg, 10, y += 16, font(0xCCCCAA), "Lv " + std::to_string(w.level));
+  right = drawText(cg, 10, y += 16, font(0xCCAACC), "Win " + std::to_string(w.wins));
+  drawText(cg, right + 8, y, font(0x99AACC), "Lose " + std::to_string(w.losses));
   auto stat = [&](int32_t v) { return blind ? std::string("??") : std::to_string(v); };
   const int32_t statsTop = y + 16;
-  text(cg, 10, y += 16, font(0x66AACC), "HP: " + stat(w.max_hp));
-  text(cg, 10, y += 16, font(0x66AACC), "MP: " + stat(w.max_mp));
+  drawText(cg, 10, y += 16, font(0x66AACC), "HP: " + stat(w.max_hp));
+  drawText(cg, 10, y += 16, font(0x66AACC), "MP: " + stat(w.max_mp));
   const std::pair<const char*, int32_t> stats[] = {{"STR: ", w.str}, {"INT: ", w.int_},
                                                    {"VIT: ", w.vit}, {"MND: ", w.mnd},
                                                    {"DEX: ", w.dex}, {"AGI: ", w.agi}};
-  for (const auto& [label, v] : stats) text(cg, 10, y += 16, font(0x66CCAA), label + stat(v));
+  for (const auto& [label, v] : stats) drawText(cg, 10, y += 16, font(0x66CCAA), label + stat(v));
   for (int32_t k = 0; k < kCompanionChoices; ++k) {
     const int32_t id = w.companions[size_t(k)];
     if (id <= 0 || id >= kEnemyCatalogSize) continue;
-    text(cg, 10, y += 16, font(0x66AA66), "仲間" + std::to_string(k + 1) + ":" + enemyDef(id).name);
+    drawText(cg, 10, y += 16, font(0x66AA66),
+             "仲間" + std::to_string(k + 1) + ":" + enemyDef(id).name);
   }
   int32_t cy = statsTop;
   for (int32_t k = 0; k < kWarriorCards; ++k) {
@@ -196,7 +195,7 @@ void drawColosseumDetail(const Game& g, FrameTarget& out) {
     if (id == kCardFinger) continue;
     const titem* t = cardOrNull(g, id);
     const std::string name = blind ? std::string("????") : t ? t->name : std::string();
-    text(cg, 130, cy, font(0xAAAA66), "技" + std::to_string(k + 1) + ">" + name);
+    drawText(cg, 130, cy, font(0xAAAA66), "技" + std::to_string(k + 1) + ">" + name);
     cy += 16;
   }
 }

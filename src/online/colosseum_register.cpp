@@ -39,27 +39,6 @@ constexpr int32_t kPictureListLast = 6129;
 constexpr const char* kNoChoice = "----";
 constexpr const char* kOwnWarriorNote = "※登録した自分の戦士に挑むことはできません";
 
-Rect at(int left, int top, int width, int height) {
-  return Rect{left, top, left + width, top + height};
-}
-
-Label makeLabel(int x, int y, std::string text, int px, Colour c) {
-  Label l;
-  l.x = x;
-  l.y = y;
-  l.text = std::move(text);
-  l.font = pixelFont(px, c);
-  return l;
-}
-
-Button makeButton(Rect r, std::string caption, int px) {
-  Button b;
-  b.rect = r;
-  b.caption = std::move(caption);
-  b.font = pixelFont(px, kUiWindowText);
-  return b;
-}
-
 bool ownsCard(const Game& g, int32_t id) {
   return id > 0 && id < kCardCount && g.my.owned[size_t(id)] >= 1;
 }
@@ -92,14 +71,6 @@ int32_t hoveredFrame(const Game& g) {
   return k;
 }
 
-int32_t text(Bitmap& b, int32_t x, int32_t y, const Font& f, std::string_view s) {
-  Canvas c(b);
-  c.font = f;
-  c.brush.clear = true;
-  textOut(c, x, y, s);
-  return x + textWidth(f, s);
-}
-
 void registrationDone(Game& g, int32_t league, const std::string& name, int32_t fee) {
   tmy& my = g.my;
   playSound(g, "katan.wav");
@@ -128,30 +99,30 @@ void registrationDone(Game& g, int32_t league, const std::string& name, int32_t 
 }  // namespace
 
 RegistrationPanel::RegistrationPanel() {
-  touroku_box.rect = at(0, 0, 800, 601);
+  touroku_box.rect = rectAt(0, 0, 800, 601);
   touroku_box.background = 0x000000;
   touroku_box.visible = false;
   caption = makeLabel(12, 8, "コロシアム登録モード", 24, 0xCC9966);
-  touroku_memo.rect = at(10, 50, 330, 330);
+  touroku_memo.rect = rectAt(10, 50, 330, 330);
   nameLabel = makeLabel(360, 50, "戦士の名前", 14, 0xC0C0C0);
-  touroku_l.rect = at(360, 68, 220, 27);
+  touroku_l.rect = rectAt(360, 68, 220, 27);
   touroku_l.font = pixelFont(18, kUiWindowText);
   touroku_l.edit.maxChars = 10;
   touroku_l.edit.cp932Only = true;
   commentLabel = makeLabel(360, 102, "コメント", 14, 0xC0C0C0);
-  touroku_l2.rect = at(360, 120, 420, 27);
+  touroku_l2.rect = rectAt(360, 120, 420, 27);
   touroku_l2.font = pixelFont(18, kUiWindowText);
   touroku_l2.edit.maxChars = 20;
   touroku_l2.edit.cp932Only = true;
   symbolsNote = makeLabel(360, 152, "一部の記号・文字は使用できません。", 12, 0x999999);
-  touroku_cg_list.rect = at(424, 176, 150, 126);
+  touroku_cg_list.rect = rectAt(424, 176, 150, 126);
   for (int k = 0; k < kCompanionChoices; ++k) {
     const int x = 360 + 105 * k;
     enemyBoxCaptions[size_t(k)] = makeLabel(x + 4, 318, "敵" + std::to_string(k + 1), 12, 0xC0C0C0);
-    touroku_enemy_list[size_t(k)].rect = at(x + 2, 404, 98, 24);
+    touroku_enemy_list[size_t(k)].rect = rectAt(x + 2, 404, 98, 24);
   }
-  touroku_b = makeButton(at(590, 176, 190, 50), ">> 登録 <<", 22);
-  touroku_back_b = makeButton(at(8, 520, 209, 73), "<BACK>", 35);
+  touroku_b = makeButton(rectAt(590, 176, 190, 50), ">> 登録 <<", 22);
+  touroku_back_b = makeButton(rectAt(8, 520, 209, 73), "<BACK>", 35);
   touroku_state_l = makeLabel(780, 232, "", 14, 0xFFCC66);
   touroku_state_l.align = Align::Right;
   touroku_state_l.width = 190;
@@ -219,18 +190,18 @@ void drawFramePanel(const Game& g, FrameTarget& out) {
   Bitmap& cg = out.cg;
   const Font estimate = boldFont(9, 0x00FF00);
   const std::string est = "現ｽﾃｰﾀｽでの推定Lv " + std::to_string(estimate_level(g));
-  text(cg, kFramePanelRight - textWidth(estimate, est), 15, estimate, est);
-  text(cg, 2, 75, boldFont(10, 0xAACCAA), "セット数 " + std::to_string(frames_used(g)) + "個");
+  drawText(cg, kFramePanelRight - textWidth(estimate, est), 15, estimate, est);
+  drawText(cg, 2, 75, boldFont(10, 0xAACCAA), "セット数 " + std::to_string(frames_used(g)) + "個");
   const int32_t hovered = hoveredFrame(g);
   const int32_t frames = std::min(max_frames(g), kColoCardCount);
   for (int32_t k = 0; k < frames; ++k) {
     const int32_t y = kFrameLinesTop + kFrameLineStep * k;
-    text(cg, 7, y, boldFont(10, 0x999999), "枠" + std::to_string(k + 1));
+    drawText(cg, 7, y, boldFont(10, 0x999999), "枠" + std::to_string(k + 1));
     const int32_t id = g.my.colo_cards[size_t(k)];
     if (id <= 0 || id >= kCardCount) continue;
     const titem& c = card(g, id);
-    text(cg, 47, y, boldFont(10, 0x88FF88), c.name);
-    text(cg, 187, y, boldFont(10, 0x8888CC), cutCp932(c.desc, 30));
+    drawText(cg, 47, y, boldFont(10, 0x88FF88), c.name);
+    drawText(cg, 187, y, boldFont(10, 0x8888CC), cutCp932(c.desc, 30));
     if (k != hovered) continue;
     Canvas outline(cg);
     outline.pen.colour = 0xCC9999;
@@ -395,11 +366,11 @@ void registrationPanelDraw(Game& g, Bitmap& frame) {
     const int x = 360 + 105 * k;
     Canvas box(frame);
     box.brush.colour = 0x808080;
-    frameRect(box, at(x, 312, 102, 122));
+    frameRect(box, rectAt(x, 312, 102, 122));
     const int32_t enemy = companionEnemyOf(g, companionChoice(g, k));
     if (enemy == 0 || enemyDef(enemy).pic_file.empty()) continue;
     const Bitmap& pic = cachedPicture(g, enemyDef(enemy).pic_file);
-    stretchDraw(frame, at(x + 19, 334, 64, 64), pic);
+    stretchDraw(frame, rectAt(x + 19, 334, 64, 64), pic);
   }
   for (const ComboBox& cb : p.touroku_enemy_list)
     if (cb.visible && cb.dropped) drawComboDropList(frame, cb);

@@ -20,14 +20,10 @@ constexpr Colour kListText = 0x9B9B9B;
 constexpr Colour kTitleGrey = 0x808080;
 constexpr int kLineHeight = 13;
 
-Rect at(int left, int top, int width, int height) {
-  return Rect{left, top, left + width, top + height};
-}
-
 }  // namespace
 
 RankingPanel::RankingPanel() {
-  rank_box.rect = at(0, 0, 801, 601);
+  rank_box.rect = rectAt(0, 0, 801, 601);
   rank_box.background = 0x000000;
   rank_box.visible = false;
 
@@ -36,13 +32,13 @@ RankingPanel::RankingPanel() {
   title.text = "RANKING";
   title.font = pixelFont(13, kTitleGrey);
 
-  rank_list.rect = at(4, 20, 781, 545);
+  rank_list.rect = rectAt(4, 20, 781, 545);
   rank_list.background = kListBackground;
   rank_list.font =
       Font{.face = FontFace::Gothic, .bold = true, .colour = kListText, .heightPx = 12};
   rank_list.rowHeight = kLineHeight;
 
-  rank_b.rect = at(4, 568, 140, 28);
+  rank_b.rect = rectAt(4, 568, 140, 28);
   rank_b.caption = "<BACK>";
   rank_b.font = pixelFont(18, kUiWindowText);
 

@@ -22,19 +22,6 @@ constexpr Colour kDBookGreen = 0x66CC66;
 constexpr Colour kBattleBookBlue = 0x6666CC;
 constexpr Colour kSilver = 0xC0C0C0;
 
-// The panel stands at the top left corner of the picture, so its places are window places.
-Rect at(int left, int top, int width, int height) {
-  return Rect{left, top, left + width, top + height};
-}
-
-Button makeButton(Rect r, std::string caption, int px) {
-  Button b;
-  b.rect = r;
-  b.caption = std::move(caption);
-  b.font = pixelFont(px, kUiWindowText);
-  return b;
-}
-
 // The kind of the cards the edited book holds (the book number and the card kind agree);
 // 0 when no book is being edited.
 int32_t editedKind(const Game& g) {
@@ -59,7 +46,7 @@ const std::string& slotName(const Game& g, int32_t k) {
 }  // namespace
 
 PresetPanelState::PresetPanelState() {
-  macro_box.rect = at(0, 0, kPresetPanelWidth, kPresetPanelHeight);
+  macro_box.rect = rectAt(0, 0, kPresetPanelWidth, kPresetPanelHeight);
   macro_box.background = 0x000000;
   macro_box.visible = false;
 
@@ -76,10 +63,10 @@ PresetPanelState::PresetPanelState() {
   panelAdd(macro_box, &Label2);
   for (int32_t i = 0; i < kPresetSlots; ++i) {
     const int top = 60 + 40 * i;
-    loadButtons[size_t(i)] = makeButton(at(8, top, 89, 37), "LOAD", kControlText);
-    saveButtons[size_t(i)] = makeButton(at(100, top, 85, 37), "SAVE", kControlText);
+    loadButtons[size_t(i)] = makeButton(rectAt(8, top, 89, 37), "LOAD", kControlText);
+    saveButtons[size_t(i)] = makeButton(rectAt(100, top, 85, 37), "SAVE", kControlText);
     EditBox& name = nameEdits[size_t(i)];
-    name.rect = at(187, top, 241, 37);
+    name.rect = rectAt(187, top, 241, 37);
     name.font = pixelFont(kControlText, kUiWindowText);
     name.edit.maxChars = kPresetNameMaxChars;
     name.edit.cp932Only = true;
@@ -88,20 +75,22 @@ PresetPanelState::PresetPanelState() {
     panelAdd(macro_box, &name);
   }
 
-  Button10 = makeButton(at(248, 456, 177, 37), "元に戻す", kControlText);
+  Button10 = makeButton(rectAt(248, 456, 177, 37), "元に戻す", kControlText);
   Label3.x = 224;
   Label3.y = 496;
   Label3.text = "※編集前の状態にまでに戻します";
   Label3.font = pixelFont(kNoteText, kSilver);
-  Button15 = makeButton(at(280, 516, 145, 37), "ブックReset", kControlText);
-  Button16 = makeButton(at(280, 556, 145, 37), "Txt出力", kControlText);
-  macro_back_b = makeButton(at(8, 520, 209, 73), "<BACK>", kBackText);
+  Button15 = makeButton(rectAt(280, 516, 145, 37), "ブックReset", kControlText);
+  Button16 = makeButton(rectAt(280, 556, 145, 37), "Txt出力", kControlText);
+  macro_back_b = makeButton(rectAt(8, 520, 209, 73), "<BACK>", kBackText);
   for (ControlRef c : {ControlRef(&Button10), ControlRef(&Label3), ControlRef(&Button15),
                        ControlRef(&Button16), ControlRef(&macro_back_b)})
     panelAdd(macro_box, c);
 }
 
-bool presetPanelVisible(const Game& g) { return g.presets.macro_box.visible; }
+bool presetPanelVisible(const Game& g) {
+  return g.presets.macro_box.visible;
+}
 
 void openPresetPanel(Game& g) {
   const int32_t book = editedKind(g);
@@ -109,7 +98,8 @@ void openPresetPanel(Game& g) {
   PresetPanelState& s = g.presets;
   clearLog(g);
   panelShow(s.macro_box, *g.platform, true);
-  for (int32_t k = 1; k <= kPresetSlots; ++k) editBoxSetText(s.nameEdits[size_t(k - 1)], slotName(g, k));
+  for (int32_t k = 1; k <= kPresetSlots; ++k)
+    editBoxSetText(s.nameEdits[size_t(k - 1)], slotName(g, k));
   s.macro_l0.text = book == kKindDCard ? "<Ｄ.ブック プリセット>" : "<バトルブック プリセット>";
   s.macro_l0.font.colour = book == kKindDCard ? kDBookGreen : kBattleBookBlue;
   clearScreenCommands(g);
@@ -120,7 +110,9 @@ void closePresetPanel(Game& g) {
   switchScreen(g, smBookEdit);
 }
 
-void pressPresetBack(Game& g) { closePresetPanel(g); }
+void pressPresetBack(Game& g) {
+  closePresetPanel(g);
+}
 
 void loadPreset(Game& g, int32_t k) {
   const int32_t kind = editedKind(g);
@@ -141,7 +133,8 @@ void loadPreset(Game& g, int32_t k) {
       g.my.book_count[size_t(id)] = want;
     } else {
       g.my.book_count[size_t(id)] = owned;
-      addLog(g, "　" + card(g, id).name + "が " + std::to_string(want - owned) + "枚不足していました");
+      addLog(g,
+             "　" + card(g, id).name + "が " + std::to_string(want - owned) + "枚不足していました");
     }
   }
   playSound(g, "card.wav");
@@ -155,7 +148,8 @@ void loadPreset(Game& g, int32_t k) {
 void savePreset(Game& g, int32_t k) {
   const int32_t kind = editedKind(g);
   if (kind == 0 || !slotInRange(g, k, 1)) return;
-  if (!ask(g, "【!】<SET " + std::to_string(k) + ">に、現在のブックの状態を SAVE しても良いですか？"))
+  if (!ask(g,
+           "【!】<SET " + std::to_string(k) + ">に、現在のブックの状態を SAVE しても良いですか？"))
     return;
 
   CardCounts& preset = g.my.bookPresets[size_t(k - 1)];

@@ -4,6 +4,14 @@
 
 namespace vq {
 
+Button makeButton(Rect r, std::string caption, int heightPx) {
+  Button b;
+  b.rect = r;
+  b.caption = std::move(caption);
+  b.font = pixelFont(heightPx, kUiWindowText);
+  return b;
+}
+
 bool buttonClicked(Button& b, const InputEvent& e) {
   using T = InputEvent::Type;
   if (!b.visible || !b.enabled) {

@@ -21,6 +21,9 @@ struct Button {
   bool hot = false;      // the held mouse is still over it (drawn pushed in)
 };
 
+// A button at r with its caption in the window's text colour, `heightPx` tall.
+Button makeButton(Rect r, std::string caption, int heightPx);
+
 // True when this event completes a click.
 bool buttonClicked(Button& b, const InputEvent& e);
 void drawButton(Bitmap& dst, const Button& b);

@@ -24,6 +24,15 @@ std::vector<std::string_view> splitLines(std::string_view s) {
 
 }  // namespace
 
+Label makeLabel(int x, int y, std::string text, int heightPx, Colour colour) {
+  Label l;
+  l.x = x;
+  l.y = y;
+  l.text = std::move(text);
+  l.font = pixelFont(heightPx, colour);
+  return l;
+}
+
 Rect labelRect(const Label& l) {
   const auto lines = splitLines(l.text);
   int w = l.width;

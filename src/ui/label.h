@@ -23,6 +23,9 @@ struct Label {
   bool enabled = true;  // a disabled label is drawn grey
 };
 
+// A label at (x, y) in a font `heightPx` tall.
+Label makeLabel(int x, int y, std::string text, int heightPx, Colour colour);
+
 // The box the label's text takes.
 Rect labelRect(const Label& l);
 void drawLabel(Bitmap& dst, const Label& l);

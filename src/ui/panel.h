@@ -53,6 +53,11 @@ struct UiReport {
   bool clickedOn(const Button& b) const { return clicked && from(b); }
 };
 
+// A control's place from its left, top, width and height, as the panels are laid out.
+inline Rect rectAt(int left, int top, int width, int height) {
+  return Rect{left, top, left + width, top + height};
+}
+
 void panelAdd(Panel& p, ControlRef c);
 UiReport panelHandle(Panel& p, Platform& pf, const InputEvent& e);
 // Focus by index (−1 clears it); Tab-style focus selects an edit box's whole text.
