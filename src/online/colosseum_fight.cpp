@@ -119,6 +119,7 @@ void start_challenge(Game& g) {
   dealTripBooks(g, false);
   addLog(g, "　次元の扉が開く....");
   addEffect(g, 400, 300, kDoorEffect, "");
+  g.online.colo.musicBeforeFight = g.assets.currentMusic;
   playMusic(g, "乱戦-6.mp3");
 
   ClearEnemySlots(g);
@@ -238,6 +239,11 @@ void returnToWarriorList(Game& g) {
   g.run.dungeon = 0;
   switchScreen(g, smColosseumList);
   sort_warriors(g, g.online.colo.sortMode);
+  ColosseumState& c = g.online.colo;
+  if (!c.musicBeforeFight.empty()) {
+    g.assets.currentMusic.clear();  // from its beginning, even when it is the same piece
+    playMusic(g, c.musicBeforeFight);
+  }
 }
 
 }  // namespace vq

@@ -65,6 +65,8 @@ struct ColosseumState {
   int32_t warrior_page = 0;
   int32_t prevPage = 0, nextPage = 0;
   int32_t sortMode = 1;
+  // The music that played before the fight, started again from its beginning after it.
+  std::string musicBeforeFight;
   Warrior opponent;  // the warrior of the fight under way
   RegistrationPanel panel;
 };

@@ -21,6 +21,7 @@
 #include "online/transport.h"
 #include "online/wire.h"
 #include "save/save_format.h"
+#include "shell/assets.h"
 #include "shell/log.h"
 #include "shell/name_entry.h"
 #include "shell/shell.h"
@@ -614,7 +615,9 @@ struct ColosseumFight : Colosseum {
     g.online.colo.hovered_warrior = 0;
     colosseumListClick(g);
     ASSERT_EQ(g.shell.screenMode, smChallengeConfirm);
+    playMusic(g, "星々-6.mp3");
     dispatchCommand(g, kRowChallengeFirst);  // "挑む"
+    ASSERT_EQ(g.assets.currentMusic, "乱戦-6.mp3");
     ASSERT_EQ(g.battle.colosseum_battle, 1);
     g.my.hp = max_hp(g);
     server.seen.clear();
@@ -637,6 +640,7 @@ TEST_F(ColosseumFight, AWinIsReportedAndTheListComesBack) {
   EXPECT_EQ(g.shell.screenMode, smColosseumList);
   EXPECT_EQ(g.online.colo.sortMode, 2);
   EXPECT_EQ(g.online.colo.warriors[size_t(g.online.colo.shown[0].index)].warrior_name, "強い");
+  EXPECT_EQ(g.assets.currentMusic, "星々-6.mp3");  // the colosseum's music again
 }
 
 TEST_F(ColosseumFight, ADeathIsReportedOnTheWayHome) {
