@@ -17,10 +17,8 @@ namespace {
 constexpr ServiceTexts kChatRead{"チャットデータ受信中....", "チャットデータ受信完了", "", ""};
 constexpr ServiceTexts kChatWrite{"チャットデータ送信中....", "チャットデータ送信完了", "", ""};
 
-// Server messages are logged at most this often per answer, and every text of a line is
-// held to a length the picture can show.
-constexpr int32_t kServerMessagesLogged = 20;
-constexpr size_t kFieldBytes = 254;
+// Every text of a line is held to a length the picture can show.
+constexpr size_t kFieldBytes = kServerTextBytes;
 
 }  // namespace
 
@@ -109,9 +107,7 @@ void parse_chat(Game& g) {
   int32_t messages = 0;
   for (std::string_view line : g.online.responseLines) {
     if (i >= c.chat_board.size()) break;
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    if (line.starts_with("[m") && messages++ < kServerMessagesLogged)
-      addLog(g, clip_text(line, kFieldBytes), "pink2");
+    log_server_message(g, line, messages);
     tchat& e = c.chat_board[i];
     if (auto f = chat_field(line, 'n'))
       e.name = clip_text(decode_text(clip_text(*f, kFieldBytes)), kFieldBytes);

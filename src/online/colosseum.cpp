@@ -303,12 +303,10 @@ void parse_warriors(Game& g, int32_t league) {
   c.warriors.clear();
   c.shown.clear();
   c.hovered_warrior = -1;
+  int32_t messages = 0;
   for (const std::string& raw : g.online.responseLines) {
     if (int32_t(c.warriors.size()) >= kMaxWarriors) break;
-    if (raw.starts_with("[m") || raw.starts_with("m[")) {
-      addLog(g, raw, "pink2");
-      continue;
-    }
+    if (log_server_message(g, raw, messages, true)) continue;
     const std::string decoded = decode_text(raw);
     if (!is_record(decoded)) continue;
     fillWarrior(g, c.warriors.emplace_back(), decoded, raw);

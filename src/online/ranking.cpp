@@ -23,10 +23,6 @@ constexpr ServiceTexts kDimensionWrite{"rank情報を送信中....", "sensi_rank
                                        "rank情報 送信失敗", "rank"};
 constexpr ServiceTexts kDimensionRead{"rank情報を受信中....", "rank情報 受信完了", "", "rank"};
 
-// A flood of server messages would only push each other out of the log.
-constexpr int32_t kServerMessagesLogged = 20;
-constexpr size_t kServerMessageBytes = 254;
-
 int32_t capped(int64_t v, int64_t cap) {
   return int32_t(std::clamp<int64_t>(v, 0, cap));
 }
@@ -123,13 +119,6 @@ std::optional<int32_t> wire_number(std::string_view text) {
   return int32_t(v);
 }
 
-std::string_view clip_text(std::string_view text, size_t maxBytes) {
-  if (text.size() <= maxBytes) return text;
-  size_t n = maxBytes;
-  while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-  return text.substr(0, n);
-}
-
 void showFrameNow(Game& g) {
   renderFrame(g);
   panelsDraw(g, g.shell.cg);
@@ -177,12 +166,7 @@ void parse_ranking(Game& g, int32_t board) {
   int32_t messages = 0;
   for (std::string_view raw : g.online.responseLines) {
     if (filled >= s.ranking.size()) break;
-    if (raw.ends_with('\r')) raw.remove_suffix(1);
-    if (raw.starts_with("[m")) {
-      if (messages++ < kServerMessagesLogged)
-        addLog(g, clip_text(raw, kServerMessageBytes), "pink2");
-      continue;
-    }
+    if (log_server_message(g, raw, messages)) continue;
     const std::string line = decode_text(raw);
     if (!is_record(line)) continue;
     fillEntry(s.ranking[filled++], line, dimension);

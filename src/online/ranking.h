@@ -38,9 +38,6 @@ std::string ranking_line(const trank& e, int32_t place, bool dimension);
 
 // A number field of a server line: an optional sign and decimal digits that fit in 32 bits.
 std::optional<int32_t> wire_number(std::string_view text);
-// At most `maxBytes` of a text from the server, cut before a character, so a flood of bytes
-// never reaches the log or the picture whole.
-std::string_view clip_text(std::string_view text, size_t maxBytes);
 // Draws the frame and puts it on the screen now, before a request holds the thread.
 void showFrameNow(Game& g);
 

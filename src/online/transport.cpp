@@ -3,6 +3,7 @@
 #include "online/transport.h"
 
 #include "game.h"
+#include "shell/log.h"
 
 namespace vq {
 
@@ -66,6 +67,20 @@ int32_t http_request(Game& g, const OnlineCall& call) {
   }
   if (!call.texts.failed.empty()) o.status = call.texts.failed;
   return -1;
+}
+
+std::string_view clip_text(std::string_view text, size_t maxBytes) {
+  if (text.size() <= maxBytes) return text;
+  size_t n = maxBytes;
+  while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+  return text.substr(0, n);
+}
+
+bool log_server_message(Game& g, std::string_view raw, int32_t& logged, bool orReversed) {
+  constexpr int32_t kLoggedPerAnswer = 20;
+  if (!raw.starts_with("[m") && !(orReversed && raw.starts_with("m["))) return false;
+  if (logged++ < kLoggedPerAnswer) addLog(g, clip_text(raw), "pink2");
+  return true;
 }
 
 std::string wire_player_name(const Game& g) {

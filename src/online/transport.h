@@ -64,6 +64,16 @@ struct OnlineState {
 // lines. Returns 0 on success, −1 on failure (the status line then says why).
 int32_t http_request(Game& g, const OnlineCall& call);
 
+// At most `maxBytes` of a text from the server, cut before a character, so a flood of bytes
+// never reaches the log or the picture whole.
+inline constexpr size_t kServerTextBytes = 254;
+std::string_view clip_text(std::string_view text, size_t maxBytes = kServerTextBytes);
+// A line from the server that starts with "[m" is a message for the player: logged in
+// "pink2", clipped, and no more than 20 of one answer (`logged` counts them), since a flood
+// would only push each other out of the log. The colosseum's lists also mark a message with
+// "m[" (`orReversed`). Returns whether the line was such a message.
+bool log_server_message(Game& g, std::string_view raw, int32_t& logged, bool orReversed = false);
+
 // The player's name as the server sees it: the reserved name travels as "GM".
 std::string wire_player_name(const Game& g);
 
