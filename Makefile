@@ -7,7 +7,7 @@ CMAKE_GEN  := -G Ninja
 # Our own trees stop at the first warning; a plain `cmake` configure (a packager's) does not.
 CMAKE_OURS := $(CMAKE_GEN) -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
-.PHONY: run test build build-all asan deps deps-test bench fuzz deb clean server
+.PHONY: run test build build-all asan deps deps-test bench fuzz deb clean server sim balance
 
 deps:
 	@scripts/install-deps run
@@ -55,6 +55,15 @@ test: build-all
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:allow_user_segv_handler=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  $(CURDIR)/scripts/with-postgres ctest --output-on-failure -j $(JOBS)
+
+# velquor-sim, the bot that plays the game headless (tools/sim; `$(BUILD)/velquor-sim --help`).
+sim: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target velquor-sim
+
+# The balance report's figures and plots (docs/balance.md): several minutes of bots playing.
+balance: sim
+	@scripts/install-deps balance
+	scripts/balance-report $(BUILD) docs/balance
 
 bench: deps-test $(BUILD)/build.ninja
 	cmake -S . -B $(BUILD) -DVQ_BENCH=ON >/dev/null

@@ -523,6 +523,10 @@ CatalogInputs catalogInputs(const Game& g, const CardTable& table) {
 // The name index is redone only when a title's name or its bonus changed.
 void rebuildTitles(Game& g) {
   CatalogState& cat = g.catalog;
+  // Most screen changes move no counter a title reads.
+  std::vector<int32_t> inputs = titleInputs(g);
+  if (inputs == cat.titlesBuiltFrom) return;
+  cat.titlesBuiltFrom = std::move(inputs);
   struct Was {
     int32_t id;
     std::string name;
@@ -587,6 +591,7 @@ void build_catalog_from(Game& g, const CardTable& table) {
   buildGodMedals(g);
   buildEquipment(g);
   build_titles(g);
+  cat.titlesBuiltFrom = titleInputs(g);
   buildItems(g);
   buildGrowthAndMaterials(g);
   nameCardsFromEnemyCatalog(g);

@@ -224,6 +224,7 @@ struct CatalogState {
   std::array<int32_t, kCardCount> builtRarityShift{};
   CardSources builtSources;
   BattleCardInputs battleBuiltFrom;
+  std::vector<int32_t> titlesBuiltFrom;  // titleInputs() of the title cards as they stand
   bool reusable = false;
 };
 

@@ -56,6 +56,8 @@ void award_title(Game& g, int32_t id) {
     titem& c = g.catalog.cards[size_t(k)];
     if (c.kind == kKindTitle && !c.name.empty()) c.desc = abilityText(c);
   }
+  // The texts are the award's until the next build puts the titles' own back.
+  g.catalog.titlesBuiltFrom.clear();
   g.shell.awardShown = 1;
   g.shell.menuPauseTicks = 5;
   g.my.owned[size_t(id)] = 1;

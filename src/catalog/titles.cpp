@@ -67,6 +67,16 @@ int32_t titleCounterValue(const Game& g, const TitleRow& t, const std::array<int
   return 0;
 }
 
+std::vector<int32_t> titleInputs(const Game& g) {
+  const std::array<int32_t, 11> rates = collectionRates(g);
+  std::vector<int32_t> inputs;
+  inputs.reserve(titleTable().titles.size());
+  for (const TitleRow& t : titleTable().titles)
+    inputs.push_back(t.counter == TitleCounter::None ? int32_t(g.my.owned[size_t(t.id)] > 0)
+                                                      : titleCounterValue(g, t, rates));
+  return inputs;
+}
+
 void build_titles(Game& g) {
   const std::array<int32_t, 11> rates = collectionRates(g);
   auto& cards = g.catalog.cards;

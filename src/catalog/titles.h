@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace vq {
 
@@ -22,5 +23,9 @@ std::array<int32_t, 11> collectionRates(const Game& g);
 
 // The value a title watches; `rates` as collectionRates gives them.
 int32_t titleCounterValue(const Game& g, const TitleRow& t, const std::array<int32_t, 11>& rates);
+
+// What the title cards are built from: each title's counter value (whether it is owned, for a
+// collectible). Two builds from equal inputs make equal title cards.
+std::vector<int32_t> titleInputs(const Game& g);
 
 }  // namespace vq

@@ -48,19 +48,20 @@ int32_t book_size(const Game& g) {
   return book_mode(g) == kBookBattle ? g.books.battleBook.count : g.books.dBook.count;
 }
 
+// Only named cards have a kind: the catalog's list of them is all these counts need to read.
 int32_t count_kind_in_book(const Game& g, int32_t kind) {
   int32_t n = 0;
-  for (int32_t id = 1; id < kCardCount; ++id) {
-    if (card(g, id).kind == kind) n += g.my.book_count[size_t(id)];
+  for (int16_t id : g.catalog.namedIds) {
+    if (id > 0 && card(g, id).kind == kind) n += g.my.book_count[size_t(id)];
   }
   return n;
 }
 
 int32_t count_ability_in_book(const Game& g, int32_t kind) {
   int32_t n = 0;
-  for (int32_t id = 1; id < kCardCount; ++id) {
+  for (int16_t id : g.catalog.namedIds) {
     const titem& c = card(g, id);
-    if (c.kind == kind && c.is_ability > 0) n += g.my.book_count[size_t(id)];
+    if (id > 0 && c.kind == kind && c.is_ability > 0) n += g.my.book_count[size_t(id)];
   }
   return n;
 }

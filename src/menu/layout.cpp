@@ -194,13 +194,35 @@ void stepEntry(Game& g, int32_t row) {
   e.enabled = e.disabled < 1 ? 1 : 0;
 }
 
+namespace {
+
+bool hittable(const tmenu& e) { return e.placed == 1 && !e.caption.empty() && e.hintOnly == 0; }
+bool under(const tmenu& e, int32_t x, int32_t y) {
+  return x >= e.curX && x < e.curX + e.width && y >= e.curY && y < e.curY + e.height - 1;
+}
+
+}  // namespace
+
 int32_t entryAt(const Game& g, int32_t x, int32_t y) {
   int32_t hit = 0;
   for (int32_t r = 1; r < kMenuRows; ++r) {
     const tmenu& e = g.menu.menuTable[r];
-    if (e.placed != 1 || e.caption.empty() || e.hintOnly != 0) continue;
-    if (x >= e.curX && x < e.curX + e.width && y >= e.curY && y < e.curY + e.height - 1) hit = r;
+    if (hittable(e) && under(e, x, y)) hit = r;
   }
+  return hit;
+}
+
+std::vector<int32_t> hittableRows(const Game& g) {
+  std::vector<int32_t> rows;
+  for (int32_t r = 1; r < kMenuRows; ++r)
+    if (hittable(g.menu.menuTable[r])) rows.push_back(r);
+  return rows;
+}
+
+int32_t entryAmong(const Game& g, const std::vector<int32_t>& rows, int32_t x, int32_t y) {
+  int32_t hit = 0;
+  for (int32_t r : rows)
+    if (under(g.menu.menuTable[size_t(r)], x, y)) hit = r;
   return hit;
 }
 

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "shell/screen_mode.h"
 
@@ -89,6 +90,10 @@ int32_t placedEntryCount(const Game& g);
 void stepEntry(Game& g, int32_t row);
 // The last placed, captioned, grid row under the point; 0 when none.
 int32_t entryAt(const Game& g, int32_t x, int32_t y);
+// The rows entryAt looks at, in its order; and entryAt over such a list (the same answer,
+// for a caller that asks about many points of one screen).
+std::vector<int32_t> hittableRows(const Game& g);
+int32_t entryAmong(const Game& g, const std::vector<int32_t>& rows, int32_t x, int32_t y);
 // The box of the right-click hint of a row, as drawn ("右Click>⟨caption⟩").
 struct HintBox {
   int32_t left = 0, top = 0, right = 0, bottom = 0;  // right and bottom exclusive

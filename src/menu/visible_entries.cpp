@@ -11,17 +11,18 @@ namespace vq {
 std::vector<VisibleEntry> visibleEntries(const Game& g) {
   std::vector<VisibleEntry> out;
   if (g.shell.screenMode == smNone || g.shell.menuPauseTicks > 0) return out;
+  const std::vector<int32_t> rows = hittableRows(g);
   for (int32_t r = 1; r < kMenuRows; ++r) {
     const tmenu& e = g.menu.menuTable[size_t(r)];
     if (e.placed != 1 || e.caption.empty() || e.enabled != 1 || e.disabled >= 1) continue;
     if (e.hintOnly == 0) {
-      VisibleEntry v{e.caption, e.curX + e.width / 2, e.curY + (e.height - 1) / 2};
-      if (entryAt(g, v.x, v.y) == r) out.push_back(v);
+      VisibleEntry v{e.caption, e.curX + e.width / 2, e.curY + (e.height - 1) / 2, r};
+      if (entryAmong(g, rows, v.x, v.y) == r) out.push_back(v);
     }
     if (e.rightClickDefault == 1) {
       const HintBox b = rightClickHintBox(g, r);
-      VisibleEntry v{e.caption, (b.left + b.right) / 2, (b.top + b.bottom) / 2};
-      if (entryAt(g, v.x, v.y) == 0 && hintAt(g, v.x, v.y) == r) out.push_back(v);
+      VisibleEntry v{e.caption, (b.left + b.right) / 2, (b.top + b.bottom) / 2, r};
+      if (entryAmong(g, rows, v.x, v.y) == 0 && hintAt(g, v.x, v.y) == r) out.push_back(v);
     }
   }
   return out;

@@ -424,6 +424,16 @@ void drawPageButtons(const Game& g, FrameTarget& out) {
 
 }  // namespace
 
+bool listPageButtonPoint(const Game& g, int32_t step, int32_t& x, int32_t& y) {
+  for (const PageButton& b : pageButtons(g.list)) {
+    if (!b.shown || b.step != step) continue;
+    x = b.x + 4;
+    y = kPageButtonsY + 4;
+    return true;
+  }
+  return false;
+}
+
 void stepCardList(Game& g) {
   if (storyPending(g)) return;
   g.list.hoveredCard = -1;

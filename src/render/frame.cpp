@@ -47,7 +47,7 @@ FrameTarget frameTarget(Game& g) {
 
 void rebuildBackground(Game& g) {
   ShellState& s = g.shell;
-  if (s.storyPictureShown) return;
+  if (s.storyPictureShown || !g.render.drawEnabled) return;
   Bitmap& composed = s.layers[kLayerComposed];
   if (composed.w != kScreenW || composed.h != kScreenH) composed.resize(kScreenW, kScreenH);
   clear(composed);

@@ -89,6 +89,8 @@ std::string soundPath(const Game& g, std::string_view name) {
 
 bool loadBackground(Game& g, std::string_view name) {
   if (name == "art01.jpg") name = townVariant(injury_percent(g));
+  // A run that draws nothing (a bot's) would never see the picture.
+  if (!g.render.drawEnabled) return true;
   std::optional<Bitmap> b = loadPicture(g, name);
   if (!b) return false;
   g.shell.haikei = std::move(*b);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@ namespace vq {
 struct VisibleEntry {
   std::string text;
   int x = 0, y = 0;
+  int32_t row = 0;  // its row of the command table
 };
 
 // What a script drives. The game and the controls demo each fill these in; a target may leave

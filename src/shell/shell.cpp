@@ -87,9 +87,11 @@ Font windowDefaultFont() {
   return f;
 }
 
-void formCreate(Game& g) {
+namespace {
+
+// The picture and its layers; false, with the failure shown, when the title picture is missing.
+bool loadTitleAndLayers(Game& g) {
   ShellState& s = g.shell;
-  s.startupFailed = 0;
   s.cg.resize(kScreenW, kScreenH);
   s.bak.resize(kScreenW, kScreenH);
 
@@ -99,12 +101,11 @@ void formCreate(Game& g) {
   if (!title) {
     diagLog(g, "start-up failed: title picture not loaded: " + titlePath + ": " + err);
     showStartupFailure(g);
-    return;
+    return false;
   }
   s.title = *title;
   s.title.transparent = false;
   s.haikei = *title;
-  s.titleState = -2;
 
   // Only the background layers get their picture now; the scratch layers take the size of
   // whatever is put into them later.
@@ -117,6 +118,17 @@ void formCreate(Game& g) {
     l.transparent = true;
     l.autoTransparent = true;
   }
+  return true;
+}
+
+}  // namespace
+
+void formCreate(Game& g) {
+  ShellState& s = g.shell;
+  s.startupFailed = 0;
+  // A run that draws nothing (a bot's) needs neither the title picture nor the layers.
+  if (g.render.drawEnabled && !loadTitleAndLayers(g)) return;
+  s.titleState = -2;
   freeAssets(g);
 
   s.timer1Interval = kTimer1StartMs;

@@ -1,0 +1,533 @@
+#include "bot.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <utility>
+
+#include "battle/battle_clock.h"
+#include "catalog/catalog.h"
+#include "character/books.h"
+#include "character/progress.h"
+#include "character/progress_flags.h"
+#include "character/stats.h"
+#include "dungeon/dungeon_cards.h"
+#include "dungeon/dungeon_table.h"
+#include "dungeon/run.h"
+#include "game.h"
+#include "menu/rows.h"
+#include "menu/visible_entries.h"
+#include "render/composition.h"
+#include "render/entry_draw.h"
+#include "shell/main_loop.h"
+#include "shell/name_entry.h"
+#include "shell/shell.h"
+#include "shell/story_queue.h"
+#include "town/card_list.h"
+
+namespace vq::sim {
+
+namespace {
+
+// A trip that has not ended after this many ticks (about seven hours of game time) is
+// reported as stuck.
+constexpr int64_t kTripTickLimit = 300000;
+// Clicks on one screen without the game moving on, before the bot calls it stuck.
+constexpr int kIdleLimit = 4000;
+
+// The name-entry panel's OK button.
+constexpr int kNameOkX = 674, kNameOkY = 554;
+
+// Battle card families by the hundreds of their action code.
+constexpr int32_t kPhysical = 1, kMagic = 2, kRestore = 6, kSelfBuff = 7, kDebuff = 8;
+// D-card families the bot tells apart.
+constexpr int32_t kWalk = 1, kLadle = 2, kBoots = 3, kBread = 4, kChestKey = 5, kMedicine = 6,
+                  kDecode = 8, kRecycle = 27;
+
+const titem& cardOf(const Game& g, int32_t id) { return card(g, id); }
+
+bool affordable(const Game& g, const titem& c) {
+  return g.my.mp >= c.mp_cost && g.my.tp >= c.tp_cost;
+}
+
+int32_t family(const titem& c) { return c.action / 100; }
+
+// Hit chance in percent, as the table gives it (a card without one always lands).
+int32_t hitPercent(const titem& c) { return c.value2 > 0 ? std::min(c.value2, 100) : 100; }
+
+}  // namespace
+
+const char* outcomeName(Outcome o) {
+  switch (o) {
+    case Outcome::Cleared: return "cleared";
+    case Outcome::Died: return "died";
+    case Outcome::Retired: return "retired";
+    case Outcome::Stuck: return "stuck";
+  }
+  return "?";
+}
+
+// What a card's passive bonuses are worth to the bot: every copy in a book counts. Maximum HP
+// is weighed against what the player has (five more is a lot at ten, little at two hundred);
+// a point of STR adds about as much to every blow as a point of a card's power.
+int32_t bonusValue(const Game& g, const titem& c) {
+  const int32_t hp = std::max(max_hp(g), 10);
+  return c.maxhp_bonus * 300 / hp + c.str_bonus * 9 + c.vit_bonus * 7 + c.int_bonus * 2 +
+         c.mnd_bonus * 2 + c.dex_bonus * 3 + c.agi_bonus * 3 + c.guard_bonus * 2 + c.crit_bonus * 2 +
+         c.tp_rate_bonus;
+}
+
+bool usableInBook(const titem& c, int32_t kind) {
+  if (c.name.empty() || c.kind != kind || c.is_action > 0) return false;
+  if (c.desc.find(kColosseumOnlyMark) != std::string::npos) return false;
+  return c.is_arrow == 0 && c.is_bullet == 0 && c.is_gun == 0 && c.is_bow == 0;  // no bow or gun
+}
+
+int32_t battleCardValue(const Game& g, int32_t id) {
+  if (!validCardId(id)) return 0;
+  const titem& c = cardOf(g, id);
+  if (!usableInBook(c, kKindBattle)) return 0;
+  if (c.is_ability > 0) return std::max(0, bonusValue(g, c));
+  int32_t play = 3;
+  switch (family(c)) {
+    case kPhysical: play = std::max(1, c.power * hitPercent(c) / 10 + (c.mp_cost == 0 ? 5 : 0)); break;
+    case kMagic: play = std::max(1, c.power * 9 - c.mp_cost / 2); break;
+    case kRestore: play = 40 + c.power; break;
+    default: break;
+  }
+  return std::max(1, play + bonusValue(g, c));
+}
+
+int32_t dCardValue(const Game& g, int32_t id) {
+  if (!validCardId(id)) return 0;
+  const titem& c = cardOf(g, id);
+  if (!usableInBook(c, kKindDCard)) return 0;
+  if (c.is_ability > 0) return std::max(0, bonusValue(g, c));
+  int32_t play = 2;
+  switch (c.action) {
+    case kWalk: play = 10 * std::max(1, c.power); break;
+    case kBoots: play = 14; break;
+    case kRecycle: play = 30; break;
+    case kMedicine: play = 25; break;
+    case kLadle: play = 18; break;
+    case kBread: play = 16; break;
+    case kChestKey: play = 12; break;
+    case kDecode: play = 8; break;
+    default: break;
+  }
+  return std::max(1, play + bonusValue(g, c));
+}
+
+Bot::Bot(const std::string& programDir, uint64_t seed) : game_(makeGame(platform_)) {
+  Game& g = *game_;
+  g.programDir = programDir;
+  // The game saves as it goes (a death, a clear); the bot keeps none of it. Its folder only
+  // has to exist and hold no save, so every bot starts from a new game.
+  g.dataDir = (std::filesystem::temp_directory_path() / "velquor-sim").string();
+  g.save.writeFile = [](const std::string&, std::string_view, std::string*) { return true; };
+  g.render.drawEnabled = false;
+  g.log.keepAdded = true;
+  seedRandom(g, seed);
+  formCreate(g);
+  timers_ = std::make_unique<TimerSchedule>(startTimers(g));
+  trace_ = std::getenv("VQ_SIM_TRACE") != nullptr;
+}
+
+Bot::~Bot() = default;
+
+int32_t Bot::level() const { return game_->my.level; }
+
+std::string Bot::describe() const {
+  const Game& g = *game_;
+  std::string s = "Lv " + std::to_string(g.my.level) + ", HP " + std::to_string(max_hp(g)) + ", MP " +
+                  std::to_string(max_mp(g)) + ", STR " + std::to_string(stat_str(g, 0)) + ", VIT " +
+                  std::to_string(stat_vit(g, 0)) + ", injury " + std::to_string(g.my.injury) + ", " +
+                  std::to_string(g.my.yen) + " 円";
+  for (int32_t kind : {kKindDCard, kKindBattle}) {
+    s += kind == kKindDCard ? "\n  D.Book:" : "\n  Battle Book:";
+    for (int32_t id = 1; id < kCardCount; ++id)
+      if (card(g, id).kind == kind && g.my.book_count[size_t(id)] > 0)
+        s += " " + card(g, id).name + "×" + std::to_string(g.my.book_count[size_t(id)]);
+  }
+  return s;
+}
+int64_t Bot::yen() const { return game_->my.yen; }
+int32_t Bot::clears(int32_t dungeon) const { return vq::clears(*game_, dungeon); }
+
+void Bot::tick(int n) {
+  Game& g = *game_;
+  for (int i = 0; i < n; ++i) {
+    platform_.setNow(timers_->nextTimer1);
+    runDueTimers(g, *timers_);
+    ++counters_.ticks;
+  }
+}
+
+std::vector<Bot::Row> Bot::rows() {
+  std::vector<Row> out;
+  for (const VisibleEntry& e : visibleEntries(*game_)) out.push_back({e.row, e.x, e.y});
+  return out;
+}
+
+bool Bot::clickAt(int x, int y, bool right, bool holdOneTick) {
+  Game& g = *game_;
+  InputEvent move;
+  move.type = InputEvent::Type::MouseMove;
+  move.x = x;
+  move.y = y;
+  dispatchInput(g, move);
+  InputEvent down = move;
+  down.type = InputEvent::Type::MouseDown;
+  down.right = right;
+  dispatchInput(g, down);
+  if (holdOneTick) tick();  // what the frame's step takes (the list's page buttons)
+  InputEvent up = move;
+  up.type = InputEvent::Type::MouseUp;
+  up.right = right;
+  dispatchInput(g, up);
+  ++counters_.clicks;
+  return true;
+}
+
+bool Bot::clickRow(int32_t row) {
+  // A screen's rows are laid out over its first frames.
+  for (int wait = 0; wait < 4; ++wait) {
+    for (const Row& r : rows()) {
+      if (r.row != row) continue;
+      clickAt(r.x, r.y);
+      // The game refuses a second click on one row within a short time; the next click of
+      // the bot comes at least a tick later.
+      tick();
+      return true;
+    }
+    tick();
+  }
+  return false;
+}
+
+bool Bot::clickCaption(const std::string& caption, bool prefix) {
+  for (const VisibleEntry& e : visibleEntries(*game_)) {
+    const bool match = prefix ? e.text.rfind(caption, 0) == 0 : e.text == caption;
+    if (!match) continue;
+    clickAt(e.x, e.y);
+    tick();
+    return true;
+  }
+  return false;
+}
+
+// A right click is "back" on every town screen.
+void Bot::backToTown() {
+  for (int i = 0; i < 6 && game_->shell.screenMode != smTown; ++i) {
+    clickAt(400, 300, true);
+    tick(2);
+  }
+}
+
+bool Bot::waitForScreen(int32_t screen, int ticks) {
+  for (int i = 0; i < ticks; ++i) {
+    if (game_->shell.screenMode == screen && !storyPending(*game_)) return true;
+    if (storyPending(*game_)) clickAt(400, 300);
+    tick();
+  }
+  return game_->shell.screenMode == screen;
+}
+
+// Lets the rows of a new screen arrive, reading any story lines on the way.
+bool Bot::settle(int ticks) {
+  for (int i = 0; i < ticks * 50 && storyPending(*game_); ++i) {
+    clickAt(400, 300);
+    tick();
+  }
+  tick(ticks);
+  return true;
+}
+
+void Bot::drainLog(Trip* t) {
+  std::vector<std::string> lines = std::exchange(game_->log.added, {});
+  if (trace_)
+    for (const std::string& l : lines) std::fprintf(stderr, "[%d] %s\n", game_->shell.screenMode, l.c_str());
+  if (!t) return;
+  static const std::string kExp = " 経験値 ";
+  for (const std::string& l : lines) {
+    if (l.rfind(kExp, 0) == 0) t->exp += std::atoi(l.c_str() + kExp.size());
+  }
+}
+
+bool Bot::startNewGame(const std::string& name) {
+  Game& g = *game_;
+  for (int i = 0; i < 60 && g.shell.screenMode != smTitleMenu; ++i) {
+    clickAt(400, 300);
+    tick();
+  }
+  if (!clickCaption("スタート")) {
+    stuck_ = "no スタート on the title menu";
+    return false;
+  }
+  for (int i = 0; i < 100 && !nameEntryVisible(g); ++i) tick();
+  if (!nameEntryVisible(g)) {
+    stuck_ = "no name entry after スタート (screen " + std::to_string(g.shell.screenMode) + ")";
+    return false;
+  }
+  InputEvent text;
+  text.type = InputEvent::Type::TextInput;
+  text.text = name;
+  dispatchInput(g, text);
+  clickAt(kNameOkX, kNameOkY);
+  const bool town = waitForScreen(smTown, 400);
+  drainLog(nullptr);
+  if (!town) {
+    stuck_ = "the town never came after the name entry (screen " + std::to_string(g.shell.screenMode) + ")";
+    return false;
+  }
+  drainLog(nullptr);
+  return true;
+}
+
+std::vector<int32_t> Bot::openDungeons() {
+  Game& g = *game_;
+  std::vector<int32_t> out;
+  if (!clickCaption("ダンジョンに入る") || !waitForScreen(smDungeonList, 40)) return out;
+  settle();
+  for (int32_t r = kRowDungeonListFirst; r < kRowDungeonListFirst + kDungeonListRows; ++r) {
+    const tmenu& e = g.menu.menuTable[size_t(r)];
+    if (!e.caption.empty() && e.disabled == 0 && e.command > 0) out.push_back(e.command);
+  }
+  backToTown();
+  return out;
+}
+
+Trip Bot::trip(int32_t dungeon) {
+  Game& g = *game_;
+  Trip t;
+  t.dungeon = dungeon;
+  t.level = g.my.level;
+  drainLog(nullptr);
+  const int64_t yenBefore = g.my.yen;
+  int64_t ownedBefore = 0;
+  for (int32_t n : g.my.owned) ownedBefore += n;
+  const int64_t start = platform_.nowMs();
+  const int32_t deathsBefore = g.my.deaths;
+  const int32_t clearsBefore = clears(dungeon);
+
+  if (!clickCaption("ダンジョンに入る") || !waitForScreen(smDungeonList, 40)) {
+    t.stuck = "the dungeon list did not open";
+    stuck_ = t.stuck;
+    return t;
+  }
+  settle();
+  int32_t row = 0;
+  for (int32_t r = kRowDungeonListFirst; r < kRowDungeonListFirst + kDungeonListRows; ++r)
+    if (g.menu.menuTable[size_t(r)].command == dungeon && !g.menu.menuTable[size_t(r)].caption.empty())
+      row = r;
+  if (row == 0 || !clickRow(row)) {
+    t.stuck = "dungeon " + std::to_string(dungeon) + " is not offered";
+    stuck_ = t.stuck;
+    backToTown();
+    return t;
+  }
+
+  bool wasInBattle = false;
+  int idle = 0;
+  int64_t lastKm = -1;
+  for (int64_t n = 0; n < kTripTickLimit; ++n) {
+    drainLog(&t);
+    const bool battle = battleOn(g);
+    if (battle && !wasInBattle) {
+      ++t.battles;
+      ++counters_.battles;
+    }
+    wasInBattle = battle;
+    if (storyPending(g)) {
+      clickAt(400, 300);
+      tick();
+      continue;
+    }
+    const int32_t screen = g.shell.screenMode;
+    if (screen == smTown) break;
+    bool acted = false;
+    switch (screen) {
+      case smHand:
+        acted = battle || g.books.play.inBattle ? battleStep() : walkStep();
+        if (!battle && g.my.km_walked == lastKm && !acted) ++idle;
+        lastKm = g.my.km_walked;
+        break;
+      case smBattleTarget: acted = targetStep(); break;
+      case smBattleResult:
+      case smEscape:
+      case smReturnOnly:
+        acted = clickRow(screen == smBattleResult ? kRowBattleEnd
+                         : screen == smEscape    ? kRowEscape
+                                                 : kRowReturn);
+        break;
+      case smAreaEnd:
+        t.reachedBoss = true;
+        acted = areaEndStep();
+        break;
+      case smHardBattle: acted = clickCaption("挑戦しない"); break;
+      case smScoreSend:
+        acted = clickCaption("送信せずに終了") || clickCaption("スコア送信");
+        break;
+      case smScoreSent:
+      case smGhostShop:
+      case smDungeonMenu:
+      case smBattleMenu:
+        acted = clickCaption("戻る") || clickCaption("OK") || clickCaption("閉じる");
+        break;
+      default: break;
+    }
+    if (screen == smHand && !battle && !g.books.play.inBattle && g.my.hp * 5 < max_hp(g) && inDungeon(g)) {
+      // Nearly dead on the way: go home with what is carried.
+      retire();
+    }
+    if (!acted) {
+      tick();
+      if (++idle > kIdleLimit) break;
+    } else {
+      idle = 0;
+    }
+  }
+  drainLog(&t);
+  t.gameMs = platform_.nowMs() - start;
+  if (g.shell.screenMode != smTown) {
+    t.outcome = Outcome::Stuck;
+    t.stuck = "screen " + std::to_string(g.shell.screenMode) + " after " +
+              std::to_string(t.gameMs / 1000) + " s at km " + std::to_string(g.my.km_walked);
+    stuck_ = t.stuck;
+    return t;
+  }
+  if (g.my.deaths > deathsBefore) t.outcome = Outcome::Died;
+  else if (clears(dungeon) > clearsBefore) t.outcome = Outcome::Cleared;
+  else t.outcome = Outcome::Retired;
+  t.money = int32_t(g.my.yen - yenBefore);
+  int64_t ownedAfter = 0;
+  for (int32_t n : g.my.owned) ownedAfter += n;
+  t.cards = int32_t(ownedAfter - ownedBefore);
+  t.cardUses = std::move(uses_);
+  uses_.clear();
+  return t;
+}
+
+bool Bot::retire() {
+  Game& g = *game_;
+  if (g.run.sealedReturn != 0) return false;
+  if (!clickRow(kRowHandMenu)) {
+    // MENU is a right-click row.
+    clickAt(400, 300, true);
+    tick();
+  }
+  if (g.shell.screenMode != smDungeonMenu) return false;
+  return clickCaption("リタイア");
+}
+
+// Throws a hand card away through the menu a right click on it opens: an Ability card (it
+// can never be played) when the hand holds one, else the card in the first slot.
+bool Bot::discardDeadCard() {
+  Game& g = *game_;
+  int32_t pick = 0;
+  for (int32_t r = kRowHandFirst; r <= kRowHandLast; ++r) {
+    const tmenu& e = g.menu.menuTable[size_t(r)];
+    if (e.placed != 1 || e.caption.empty()) continue;
+    if (pick == 0 || cardOf(g, e.param).is_ability > 0) pick = r;
+    if (cardOf(g, e.param).is_ability > 0) break;
+  }
+  if (pick == 0) return false;
+  const tmenu& e = g.menu.menuTable[size_t(pick)];
+  InputEvent move;
+  move.type = InputEvent::Type::MouseMove;
+  move.x = e.curX + e.width / 2;
+  move.y = e.curY + e.height / 2;
+  dispatchInput(g, move);
+  tick();  // the frame finds the row under the pointer
+  clickAt(move.x, move.y, true);
+  tick();
+  const int32_t menu = g.run.inBattle ? smBattleMenu : smDungeonMenu;
+  if (g.shell.screenMode != menu) return false;
+  const bool done = clickRow(g.run.inBattle ? kRowBattleDiscard : kRowDungeonDiscard);
+  if (g.shell.screenMode == menu) clickCaption("戻る");
+  return done;
+}
+
+bool Bot::walkStep() {
+  Game& g = *game_;
+  std::vector<Row> rs = rows();
+  // The tool the event asks for, offered beside the hand.
+  for (const Row& r : rs)
+    if (r.row == kRowToolPrompt) return clickRow(r.row);
+  int32_t best = 0, bestValue = -1;
+  for (const Row& r : rs) {
+    if (r.row < kRowHandFirst || r.row > kRowHandLast) continue;
+    const int32_t id = g.menu.menuTable[size_t(r.row)].param;
+    const titem& c = cardOf(g, id);
+    int32_t value = 0;
+    if (c.event_value > 0 && c.event_value == g.run.event) value = 1000;  // what the event wants
+    else if (c.action == kWalk) value = 100 + c.power;
+    else if (c.action == kMedicine || c.action == kLadle) value = g.my.hp * 2 < max_hp(g) ? 500 : 0;
+    else if (c.action == kBread) value = g.my.hunger < 40 ? 400 : 0;
+    else if (c.action == kRecycle) value = g.books.dBook.count < 8 ? 300 : 0;
+    else value = 10;
+    if (value > bestValue) {
+      bestValue = value;
+      best = r.row;
+    }
+  }
+  if (best == 0) return discardDeadCard();
+  return clickRow(best);
+}
+
+bool Bot::battleStep() {
+  Game& g = *game_;
+  if (!battleOn(g)) return false;
+  const bool low = g.my.hp * 100 < max_hp(g) * 45;
+  int32_t best = 0, bestValue = 0;
+  for (const Row& r : rows()) {
+    if (r.row < kRowHandFirst || r.row > kRowHandLast) continue;
+    const int32_t id = g.menu.menuTable[size_t(r.row)].param;
+    const titem& c = cardOf(g, id);
+    if (!affordable(g, c)) continue;
+    int32_t value = 0;
+    switch (family(c)) {
+      case kRestore: value = low ? 10000 + c.power : 0; break;
+      case kPhysical: value = 100 + c.power * hitPercent(c); break;
+      case kMagic: value = 100 + c.power * 90; break;
+      case kSelfBuff:
+      case kDebuff: value = 50; break;
+      default: value = 20; break;
+    }
+    if (value > bestValue) {
+      bestValue = value;
+      best = r.row;
+    }
+  }
+  if (best == 0) return discardDeadCard();
+  const int32_t id = g.menu.menuTable[size_t(best)].param;
+  if (!clickRow(best)) return false;
+  uses_[id] += 1;
+  return true;
+}
+
+bool Bot::targetStep() {
+  Game& g = *game_;
+  int32_t best = 0, bestHp = 0;
+  for (const Row& r : rows()) {
+    if (r.row < kRowTargetFirst || r.row >= kRowTargetBack) continue;
+    const int32_t slot = g.menu.menuTable[size_t(r.row)].param;
+    const tenemy& e = g.battle.fighters[size_t(slot)];
+    if (e.alive < 1) continue;
+    if (best == 0 || e.hp < bestHp) {
+      best = r.row;
+      bestHp = e.hp;
+    }
+  }
+  return best != 0 && clickRow(best);
+}
+
+// At the boss node: fight when fit for it, else go home.
+bool Bot::areaEndStep() {
+  Game& g = *game_;
+  if (g.my.hp * 3 >= max_hp(g) && clickCaption("挑む")) return true;
+  return clickCaption("リタイア") || clickCaption("帰還する");
+}
+
+}  // namespace vq::sim

@@ -1,0 +1,124 @@
+#pragma once
+// The bot: one player of the game, driven through the clicks a person would make. It sees
+// the rows the screen offers and the cards it holds, picks one, clicks it, and lets the
+// game's clock run. There is no second rule set here: every step is the game's own command.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sim_platform.h"
+
+namespace vq {
+struct Game;
+struct titem;
+struct TimerSchedule;
+}  // namespace vq
+
+namespace vq::sim {
+
+enum class Outcome { Cleared, Died, Retired, Stuck };
+
+// One trip into a dungeon, from the town back to the town.
+struct Trip {
+  int32_t dungeon = 0;
+  int32_t level = 0;  // at entry
+  Outcome outcome = Outcome::Stuck;
+  int64_t gameMs = 0;  // on the game's clock, entry to the town again
+  int32_t exp = 0;     // experience gained
+  int32_t money = 0;   // 円 brought home (the bullion cashed in)
+  int32_t cards = 0;   // card copies gained
+  int32_t battles = 0;
+  bool reachedBoss = false;  // stood at the boss node
+  std::map<int32_t, int32_t> cardUses;  // battle cards played, by id
+  std::string stuck;                    // what the bot saw when it gave up
+};
+
+// What a stretch of play cost and met, for the speed figures.
+struct Counters {
+  int64_t ticks = 0;
+  int64_t clicks = 0;
+  int64_t battles = 0;
+};
+
+class Bot {
+ public:
+  // programDir holds the generated pictures (the title picture is all the bot needs).
+  Bot(const std::string& programDir, uint64_t seed);
+  ~Bot();
+  Bot(const Bot&) = delete;
+  Bot& operator=(const Bot&) = delete;
+
+  // From the title screen through the name entry into the town; false when the game never
+  // reached the town (the reason is in stuckReason()).
+  bool startNewGame(const std::string& name);
+  // One trip into the dungeon, from the town; the bot is in the town again afterwards (unless
+  // the trip ended Stuck).
+  Trip trip(int32_t dungeon);
+  // Between trips: rest, shop, rebuild both books.
+  void visitTown();
+
+  // The dungeons the town offers now (listed, not sealed), easiest first.
+  std::vector<int32_t> openDungeons();
+  int32_t clears(int32_t dungeon) const;
+  int32_t level() const;
+  int64_t yen() const;
+  // Level, statistics and both books, for people.
+  std::string describe() const;
+
+  Game& game() { return *game_; }
+  const Counters& counters() const { return counters_; }
+  const std::string& stuckReason() const { return stuck_; }
+
+ private:
+  struct Row {
+    int32_t row;
+    int x, y;
+  };
+  std::vector<Row> rows();
+  bool clickRow(int32_t row);
+  bool clickCaption(const std::string& caption, bool prefix = false);
+  bool clickAt(int x, int y, bool right = false, bool holdOneTick = false);
+  void tick(int n = 1);
+  bool waitForScreen(int32_t screen, int ticks);
+  bool settle(int ticks = 2);
+  void backToTown();
+
+  // The steps of a trip.
+  bool walkStep();
+  bool battleStep();
+  bool targetStep();
+  bool areaEndStep();
+  bool retire();
+  bool discardDeadCard();
+
+  // The town.
+  void rest();
+  void shop();
+  void rebuildBooks();
+  bool editBook(int32_t book, const std::map<int32_t, int32_t>& want);
+  bool selectListedCard(int32_t id);
+  std::map<int32_t, int32_t> wantedBattleBook();
+  std::map<int32_t, int32_t> wantedDBook();
+  void drainLog(Trip* t);
+
+  SimPlatform platform_;
+  std::unique_ptr<Game> game_;
+  std::unique_ptr<TimerSchedule> timers_;
+  Counters counters_;
+  std::string stuck_;
+  bool trace_ = false;  // VQ_SIM_TRACE set: every log line goes to standard error
+  std::map<int32_t, int32_t> uses_;  // battle cards played on the current trip
+};
+
+// The value the bot puts on a battle card for its book (0: it does not want it).
+int32_t battleCardValue(const Game& g, int32_t id);
+// What its passive bonuses are worth (every copy in a book counts).
+int32_t bonusValue(const Game& g, const titem& c);
+// The same for a D-card.
+int32_t dCardValue(const Game& g, int32_t id);
+
+const char* outcomeName(Outcome o);
+
+}  // namespace vq::sim

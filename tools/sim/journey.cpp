@@ -1,0 +1,71 @@
+#include "journey.h"
+
+#include <algorithm>
+
+namespace vq::sim {
+
+int32_t chooseDungeon(Bot& bot, Route& route) {
+  const std::vector<int32_t> open = bot.openDungeons();
+  int32_t next = 0, hardestCleared = 0;
+  for (int32_t d : open) {
+    if (bot.clears(d) == 0 && next == 0) next = d;
+    if (bot.clears(d) > 0) hardestCleared = d;
+  }
+  if (next != route.target) {
+    route.target = next;
+    route.failures = 0;
+  }
+  if (next == 0) return hardestCleared;
+  if (route.failures % 2 == 1 && hardestCleared != 0) return hardestCleared;
+  return next;
+}
+
+void noteTrip(Route& route, const Trip& t) {
+  if (t.dungeon != route.target) {
+    // A growing trip: the next one tries the target again.
+    if (route.failures % 2 == 1) ++route.failures;
+    return;
+  }
+  if (t.outcome == Outcome::Cleared) route.failures = 0;
+  else ++route.failures;
+}
+
+void playJourney(Bot& bot, int32_t trips, const std::function<bool(int32_t, const Trip&)>& onTrip) {
+  Route route;
+  for (int32_t n = 1; n <= trips; ++n) {
+    bot.visitTown();
+    const int32_t d = chooseDungeon(bot, route);
+    if (d == 0) return;
+    const Trip t = bot.trip(d);
+    noteTrip(route, t);
+    if (!onTrip(n, t) || t.outcome == Outcome::Stuck) return;
+  }
+}
+
+bool tripAsPlayerWould(Bot& bot, int32_t dungeon, int32_t level, int32_t maxTrips, Trip& out) {
+  Route route;
+  for (int32_t n = 0; n < maxTrips; ++n) {
+    bot.visitTown();
+    int32_t d = chooseDungeon(bot, route);
+    if (d == 0) return false;
+    // A player of this career has got this far: the dungeon is next, or was cleared already.
+    const bool ready = route.target == dungeon || bot.clears(dungeon) > 0;
+    if (ready) {
+      d = dungeon;
+      if (bot.level() < level) {
+        // Grow first, in the hardest dungeon cleared so far.
+        for (int32_t o : bot.openDungeons())
+          if (bot.clears(o) > 0 && o != dungeon) d = o;
+      }
+    }
+    const Trip t = bot.trip(d);
+    if (t.outcome == Outcome::Stuck || (ready && d == dungeon && t.level >= level)) {
+      out = t;
+      return true;
+    }
+    noteTrip(route, t);
+  }
+  return false;
+}
+
+}  // namespace vq::sim

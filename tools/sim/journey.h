@@ -1,0 +1,31 @@
+#pragma once
+// Whole careers: a character from a new game, trip after trip, choosing where to go next as a
+// player would.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "bot.h"
+
+namespace vq::sim {
+
+// The next dungeon: the easiest open one not cleared yet. After a failed try at it the player
+// goes back once to the hardest dungeon already cleared to grow, then tries again.
+struct Route {
+  int32_t target = 0;    // the dungeon being worked towards; 0 when every open one is cleared
+  int32_t failures = 0;  // failed tries at the target in a row
+};
+int32_t chooseDungeon(Bot& bot, Route& route);
+// Notes a trip's outcome on the route.
+void noteTrip(Route& route, const Trip& t);
+
+// Plays `trips` trips from a new game (the town visit between them), calling `onTrip` after
+// each; stops early when `onTrip` returns false or the bot is stuck.
+void playJourney(Bot& bot, int32_t trips, const std::function<bool(int32_t trip, const Trip&)>& onTrip);
+
+// Plays a career until the route's next choice is `dungeon` (and, when `level` is above the
+// player's, grows in the hardest cleared dungeon until it is reached), then that one trip.
+// False when the career never got there within `maxTrips`.
+bool tripAsPlayerWould(Bot& bot, int32_t dungeon, int32_t level, int32_t maxTrips, Trip& out);
+
+}  // namespace vq::sim

@@ -1,0 +1,241 @@
+// The bot between trips: a rest when hurt, the shop, and both books rebuilt from what it owns,
+// all through the town's own screens.
+#include <algorithm>
+#include <vector>
+
+#include "bot.h"
+#include "catalog/catalog.h"
+#include "character/books.h"
+#include "character/progress.h"
+#include "character/progress_flags.h"
+#include "game.h"
+#include "menu/rows.h"
+#include "render/entry_draw.h"
+#include "shell/story_queue.h"
+#include "town/card_list.h"
+
+namespace vq::sim {
+
+namespace {
+
+// What the bot keeps back in the shop, so that a bad trip never leaves it without a purse.
+constexpr int32_t kShopReservePercent = 30;
+// Copies of one card the bot buys at most.
+constexpr int32_t kBuyCopies = 6;
+// Healing cards in a Battle Book of 50, at most.
+constexpr int32_t kHealCardsPer50 = 8;
+// Ability cards (never played, their bonuses count from the book) in a book of 50, at most:
+// more would fill the hands with cards that cannot be played.
+constexpr int32_t kAbilityCardsPer50 = 12;
+
+struct Ranked {
+  int32_t id;
+  int32_t value;
+};
+
+std::vector<Ranked> ranked(const Game& g, int32_t (*value)(const Game&, int32_t)) {
+  std::vector<Ranked> out;
+  for (int32_t id = 1; id < kCardCount; ++id) {
+    if (g.my.owned[size_t(id)] <= 0) continue;
+    const int32_t v = value(g, id);
+    if (v > 0) out.push_back({id, v});
+  }
+  std::stable_sort(out.begin(), out.end(), [](const Ranked& a, const Ranked& b) { return a.value > b.value; });
+  return out;
+}
+
+int32_t copiesAllowed(const Game& g, int32_t id) {
+  return std::min(g.my.owned[size_t(id)], std::max(card(g, id).rarity, 0));
+}
+
+}  // namespace
+
+std::map<int32_t, int32_t> Bot::wantedBattleBook() {
+  const Game& g = *game_;
+  std::map<int32_t, int32_t> want;
+  int32_t room = book_capacity(g);
+  int32_t heals = room * kHealCardsPer50 / 50;
+  int32_t abilities = room * kAbilityCardsPer50 / 50;
+  for (const Ranked& r : ranked(g, battleCardValue)) {
+    if (room <= 0) break;
+    const titem& c = card(g, r.id);
+    int32_t n = std::min(copiesAllowed(g, r.id), room);
+    if (c.is_ability > 0) {
+      n = std::min(n, abilities);
+      abilities -= n;
+    } else if (c.action / 100 == 6) {
+      n = std::min(n, heals);
+      heals -= n;
+    }
+    if (n <= 0) continue;
+    want[r.id] = n;
+    room -= n;
+  }
+  return want;
+}
+
+std::map<int32_t, int32_t> Bot::wantedDBook() {
+  const Game& g = *game_;
+  std::map<int32_t, int32_t> want;
+  int32_t room = book_capacity(g);
+  int32_t abilities = room * kAbilityCardsPer50 / 50;
+  // A few of each helper, then walking cards, longest strides first.
+  for (const Ranked& r : ranked(g, dCardValue)) {
+    if (room <= 0) break;
+    const titem& c = card(g, r.id);
+    int32_t n = std::min(copiesAllowed(g, r.id), room);
+    if (c.is_ability > 0) {
+      n = std::min(n, abilities);
+      abilities -= n;
+    } else if (c.action != 1) {
+      n = std::min(n, 3);
+    }
+    if (n <= 0) continue;
+    want[r.id] = n;
+    room -= n;
+  }
+  return want;
+}
+
+void Bot::rest() {
+  Game& g = *game_;
+  for (int i = 0; i < 3 && g.my.injury >= 30; ++i)
+    if (!clickRow(kRowTownRest)) break;
+  settle();
+}
+
+// The list's first page, then each page in turn until the card is listed; clicks it.
+bool Bot::selectListedCard(int32_t id) {
+  Game& g = *game_;
+  int x = 0, y = 0;
+  for (int i = 0; i < 100 && listPageButtonPoint(g, -1, x, y); ++i) clickAt(x, y, false, true);
+  for (int page = 0; page < 100; ++page) {
+    const titem& c = card(g, id);
+    if (c.listed == 1) {
+      clickAt(c.list_x + 20, c.list_y + 6);
+      tick();
+      return true;
+    }
+    if (!listPageButtonPoint(g, 1, x, y)) return false;
+    clickAt(x, y, false, true);
+  }
+  return false;
+}
+
+void Bot::shop() {
+  Game& g = *game_;
+  if (flag(g, kFlagShop) == 0 || !clickRow(kRowTownShop)) return;
+  if (!waitForScreen(smShop, 40)) return;
+  settle();
+  // What the shop offers, over all its pages.
+  std::vector<int32_t> offered;
+  int x = 0, y = 0;
+  for (int page = 0; page < 100; ++page) {
+    for (int32_t id = 1; id < kCardCount; ++id)
+      if (card(g, id).listed == 1) offered.push_back(id);
+    if (!listPageButtonPoint(g, 1, x, y)) break;
+    clickAt(x, y, false, true);
+  }
+  // The Battle Book's weakest card is the bar a purchase must clear; walking cards must
+  // stride further than the shortest one in the D.Book.
+  const std::map<int32_t, int32_t> battle = wantedBattleBook();
+  int32_t battleBar = 0;
+  int32_t battleCount = 0;
+  for (auto [id, n] : battle) {
+    battleCount += n;
+    const int32_t v = battleCardValue(g, id);
+    battleBar = battleBar == 0 ? v : std::min(battleBar, v);
+  }
+  if (battleCount < book_capacity(g)) battleBar = 0;
+  std::vector<Ranked> buys;
+  for (int32_t id : offered) {
+    const titem& c = card(g, id);
+    const int32_t bv = battleCardValue(g, id);
+    const int32_t dv = dCardValue(g, id);
+    if (bv > battleBar && c.action / 100 != 6) buys.push_back({id, bv * 1000 / std::max(c.price, 1)});
+    else if (dv > 10 && c.action == 1) buys.push_back({id, dv * 1000 / std::max(c.price, 1)});
+  }
+  std::stable_sort(buys.begin(), buys.end(), [](const Ranked& a, const Ranked& b) { return a.value > b.value; });
+  const int64_t reserve = int64_t(g.my.yen) * kShopReservePercent / 100;
+  for (const Ranked& b : buys) {
+    const titem& c = card(g, b.id);
+    for (int32_t k = 0; k < kBuyCopies; ++k) {
+      if (g.my.owned[size_t(b.id)] >= c.rarity || g.my.yen - c.price < reserve) break;
+      const int32_t before = g.my.owned[size_t(b.id)];
+      if (!selectListedCard(b.id) || g.my.owned[size_t(b.id)] == before) break;
+    }
+  }
+  backToTown();
+}
+
+// Opens the editor of one book and moves cards until the book holds `want` (cards missing
+// from `want` leave the book).
+bool Bot::editBook(int32_t book, const std::map<int32_t, int32_t>& want) {
+  Game& g = *game_;
+  const int32_t kind = book == kBookBattle ? kKindBattle : kKindDCard;
+  bool same = true;
+  for (int32_t id = 1; id < kCardCount && same; ++id) {
+    if (card(g, id).kind != kind) continue;
+    auto it = want.find(id);
+    same = g.my.book_count[size_t(id)] == (it == want.end() ? 0 : it->second);
+  }
+  if (same) return true;
+  if (!clickRow(kRowTownCardEdit) || !waitForScreen(smEditChoice, 40)) return false;
+  settle();
+  if (!clickRow(kRowEditChoiceFirst + (book == kBookBattle ? 1 : 0)) || !waitForScreen(smBookEdit, 40))
+    return false;
+  settle();
+  auto adjust = [&](int32_t id, int32_t target) {
+    for (int guard = 0; guard < 200 && g.my.book_count[size_t(id)] != target; ++guard) {
+      if (g.shell.screenMode != smCardInBook || g.list.selectedCard != id) {
+        if (!selectListedCard(id)) return;
+        if (g.shell.screenMode != smCardInBook) settle();
+      }
+      const int32_t have = g.my.book_count[size_t(id)];
+      int32_t row = kRowCardInBookFirst;
+      if (target == 0) row = kRowCardInBookFirst + 3;
+      else if (have > target) row = kRowCardInBookFirst + 1;
+      else if (target - have > 1 && target >= copiesAllowed(g, id)) row = kRowCardInBookFirst + 2;
+      if (!clickRow(row)) return;
+      if (g.my.book_count[size_t(id)] == have) return;  // refused (the book is full)
+    }
+  };
+  // Out first, so the book has room for what goes in.
+  for (int32_t id = 1; id < kCardCount; ++id) {
+    if (card(g, id).kind != kind || g.my.book_count[size_t(id)] == 0) continue;
+    auto it = want.find(id);
+    const int32_t target = it == want.end() ? 0 : it->second;
+    if (g.my.book_count[size_t(id)] > target) adjust(id, target);
+  }
+  for (auto [id, n] : want)
+    if (g.my.book_count[size_t(id)] < n) adjust(id, n);
+  if (g.shell.screenMode == smCardInBook) {
+    clickRow(kRowCardInBookCancel);
+    settle();
+  }
+  clickRow(kRowBookEditEnd);
+  waitForScreen(smEditChoice, 40);
+  backToTown();
+  return g.shell.screenMode == smTown;
+}
+
+void Bot::rebuildBooks() {
+  editBook(kBookBattle, wantedBattleBook());
+  editBook(kBookD, wantedDBook());
+}
+
+void Bot::visitTown() {
+  Game& g = *game_;
+  if (!waitForScreen(smTown, 100)) return;
+  settle();
+  rest();
+  shop();
+  rebuildBooks();
+  while (storyPending(g)) {
+    clickAt(400, 300);
+    tick();
+  }
+  drainLog(nullptr);
+}
+
+}  // namespace vq::sim
