@@ -14,6 +14,7 @@
 #include "character/stats.h"
 #include "dungeon/dungeon_cards.h"
 #include "dungeon/dungeon_table.h"
+#include "dungeon/events.h"
 #include "dungeon/run.h"
 #include "game.h"
 #include "menu/rows.h"
@@ -377,7 +378,7 @@ Trip Bot::trip(int32_t dungeon) {
         break;
       default: break;
     }
-    if (screen == smHand && !battle && !g.books.play.inBattle && g.my.hp * 5 < max_hp(g) && inDungeon(g)) {
+    if (screen == smHand && !battle && !g.books.play.inBattle && g.my.hp * 10 < max_hp(g) * 3 && inDungeon(g)) {
       // Nearly dead on the way: go home with what is carried.
       retire();
     }
@@ -452,6 +453,9 @@ bool Bot::discardDeadCard() {
 bool Bot::walkStep() {
   Game& g = *game_;
   std::vector<Row> rs = rows();
+  // A closed gate stops every step; without its key there is nothing to do but go home.
+  if (isClosedGate(g.run.event) && std::none_of(rs.begin(), rs.end(), [](const Row& r) { return r.row == kRowToolPrompt; }))
+    return retire();
   // The tool the event asks for, offered beside the hand.
   for (const Row& r : rs)
     if (r.row == kRowToolPrompt) return clickRow(r.row);
@@ -463,7 +467,7 @@ bool Bot::walkStep() {
     int32_t value = 0;
     if (c.event_value > 0 && c.event_value == g.run.event) value = 1000;  // what the event wants
     else if (c.action == kWalk) value = 100 + c.power;
-    else if (c.action == kMedicine || c.action == kLadle) value = g.my.hp * 2 < max_hp(g) ? 500 : 0;
+    else if (c.action == kMedicine || c.action == kLadle) value = g.my.hp * 5 < max_hp(g) * 3 ? 500 : 0;
     else if (c.action == kBread) value = g.my.hunger < 40 ? 400 : 0;
     else if (c.action == kRecycle) value = g.books.dBook.count < 8 ? 300 : 0;
     else value = 10;
@@ -500,11 +504,27 @@ bool Bot::battleStep() {
       best = r.row;
     }
   }
+  // Nearly dead with no healing in hand: run, where running is allowed.
+  const bool healing = best != 0 && bestValue >= 10000;
+  if (g.my.hp * 100 < max_hp(g) * 30 && !healing && flee()) return true;
   if (best == 0) return discardDeadCard();
   const int32_t id = g.menu.menuTable[size_t(best)].param;
   if (!clickRow(best)) return false;
   uses_[id] += 1;
   return true;
+}
+
+// "逃亡(成功率50%)" of the battle menu (a right click opens it); false when the battle may not
+// be fled.
+bool Bot::flee() {
+  Game& g = *game_;
+  if (g.battle.boss_battle != 0 || g.battle.orb_battle != 0) return false;
+  clickAt(400, 300, true);
+  tick();
+  if (g.shell.screenMode != smBattleMenu) return false;
+  if (clickRow(kRowBattleMenuFirst + 1)) return true;
+  clickCaption("戻る");
+  return false;
 }
 
 bool Bot::targetStep() {
@@ -526,7 +546,7 @@ bool Bot::targetStep() {
 // At the boss node: fight when fit for it, else go home.
 bool Bot::areaEndStep() {
   Game& g = *game_;
-  if (g.my.hp * 3 >= max_hp(g) && clickCaption("挑む")) return true;
+  if (g.my.hp * 5 >= max_hp(g) * 2 && clickCaption("挑む")) return true;
   return clickCaption("リタイア") || clickCaption("帰還する");
 }
 

@@ -92,6 +92,7 @@ class Bot {
   bool areaEndStep();
   bool retire();
   bool discardDeadCard();
+  bool flee();
 
   // The town.
   void rest();

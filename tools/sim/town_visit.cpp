@@ -150,10 +150,14 @@ void Bot::shop() {
   std::vector<Ranked> buys;
   for (int32_t id : offered) {
     const titem& c = card(g, id);
+    const int32_t price = std::max(c.price, 1);
     const int32_t bv = battleCardValue(g, id);
     const int32_t dv = dCardValue(g, id);
-    if (bv > battleBar && c.action / 100 != 6) buys.push_back({id, bv * 1000 / std::max(c.price, 1)});
-    else if (dv > 10 && c.action == 1) buys.push_back({id, dv * 1000 / std::max(c.price, 1)});
+    const bool heal = c.kind == kKindBattle && c.action / 100 == 6;
+    // Healing cards until the book's share of them is owned; the rest must beat the book.
+    if (heal && g.my.owned[size_t(id)] < 4) buys.push_back({id, 2 * bv * 1000 / price});
+    else if (c.kind == kKindBattle && !heal && bv > battleBar) buys.push_back({id, bv * 1000 / price});
+    else if (c.kind == kKindDCard && dv > 10 && g.my.owned[size_t(id)] < 3) buys.push_back({id, dv * 1000 / price});
   }
   std::stable_sort(buys.begin(), buys.end(), [](const Ranked& a, const Ranked& b) { return a.value > b.value; });
   const int64_t reserve = int64_t(g.my.yen) * kShopReservePercent / 100;
