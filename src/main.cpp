@@ -20,6 +20,7 @@
 #include "shell/log.h"
 #include "shell/main_loop.h"
 #include "shell/script.h"
+#include "text/numbers.h"
 #include "shell/shell.h"
 #include "menu/visible_entries.h"
 #include "ui/controls_demo.h"
@@ -63,15 +64,6 @@ void printHelp() {
       "$XDG_CONFIG_HOME/velquor; the diagnostic log and crash reports in $XDG_STATE_HOME/velquor.\n");
 }
 
-bool parseNumber(const char* s, long long lo, long long hi, long long& out) {
-  char* end = nullptr;
-  errno = 0;
-  long long v = std::strtoll(s, &end, 10);
-  if (errno || !end || *end || end == s || v < lo || v > hi) return false;
-  out = v;
-  return true;
-}
-
 // Parses GNU-style options; returns -1 to go on, or the exit status.
 int parseOptions(int argc, char** argv, Options& o) {
   enum { kData = 1000, kSeed, kHeadless, kScript, kFullscreen, kScale, kServer, kHelp, kVersion, kDemo };
@@ -89,7 +81,7 @@ int parseOptions(int argc, char** argv, Options& o) {
     switch (c) {
       case kData: o.dataDir = optarg; break;
       case kSeed:
-        if (!parseNumber(optarg, 0, INT64_MAX, n)) {
+        if (!vq::parseWholeNumber(optarg, 0, INT64_MAX, n)) {
           std::fprintf(stderr, "velquor: --seed needs a whole number, not '%s'\n", optarg);
           return 2;
         }
@@ -100,7 +92,7 @@ int parseOptions(int argc, char** argv, Options& o) {
       case kScript: o.script = optarg; break;
       case kFullscreen: o.fullscreen = true; break;
       case kScale:
-        if (!parseNumber(optarg, 1, 8, n)) {
+        if (!vq::parseWholeNumber(optarg, 1, 8, n)) {
           std::fprintf(stderr, "velquor: --scale needs a number from 1 to 8, not '%s'\n", optarg);
           return 2;
         }

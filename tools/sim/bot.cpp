@@ -480,10 +480,41 @@ bool Bot::walkStep() {
   return clickRow(best);
 }
 
+namespace {
+
+// The living enemy the bot strikes next: the one with the least HP left.
+int32_t weakestEnemy(const Game& g) {
+  int32_t best = 0;
+  for (int32_t s = 1; s < kFighterRows; ++s) {
+    const tenemy& e = g.battle.fighters[size_t(s)];
+    if (e.alive < 1 || e.name.empty()) continue;
+    if (best == 0 || e.hp < g.battle.fighters[size_t(best)].hp) best = s;
+  }
+  return best;
+}
+
+// What a blow of the card is worth against that enemy: a flying one shrugs off half of a melee
+// blow and takes a ranged one twice; some resist magic or ranged blows.
+int32_t blowValue(const titem& c, const tenemy* e) {
+  int32_t v = family(c) == kMagic ? c.power * 90 : c.power * hitPercent(c);
+  if (!e) return v;
+  if (family(c) == kPhysical) {
+    if (e->flying) v = c.is_ranged ? v * 2 : v / 2;
+    if (c.is_ranged && (e->res_ranged || e->ranged_guard)) v /= 2;
+    if (e->res_physical) v /= 2;
+  }
+  if (family(c) == kMagic && e->res_magic) v /= 2;
+  return v;
+}
+
+}  // namespace
+
 bool Bot::battleStep() {
   Game& g = *game_;
   if (!battleOn(g)) return false;
   const bool low = g.my.hp * 100 < max_hp(g) * 45;
+  const int32_t target = weakestEnemy(g);
+  const tenemy* foe = target > 0 ? &g.battle.fighters[size_t(target)] : nullptr;
   int32_t best = 0, bestValue = 0;
   for (const Row& r : rows()) {
     if (r.row < kRowHandFirst || r.row > kRowHandLast) continue;
@@ -492,9 +523,9 @@ bool Bot::battleStep() {
     if (!affordable(g, c)) continue;
     int32_t value = 0;
     switch (family(c)) {
-      case kRestore: value = low ? 10000 + c.power : 0; break;
-      case kPhysical: value = 100 + c.power * hitPercent(c); break;
-      case kMagic: value = 100 + c.power * 90; break;
+      case kRestore: value = low ? 100000 + c.power : 0; break;
+      case kPhysical:
+      case kMagic: value = 100 + blowValue(c, foe); break;
       case kSelfBuff:
       case kDebuff: value = 50; break;
       default: value = 20; break;
@@ -505,7 +536,7 @@ bool Bot::battleStep() {
     }
   }
   // Nearly dead with no healing in hand: run, where running is allowed.
-  const bool healing = best != 0 && bestValue >= 10000;
+  const bool healing = best != 0 && bestValue >= 100000;
   if (g.my.hp * 100 < max_hp(g) * 30 && !healing && flee()) return true;
   if (best == 0) return discardDeadCard();
   const int32_t id = g.menu.menuTable[size_t(best)].param;
@@ -529,18 +560,11 @@ bool Bot::flee() {
 
 bool Bot::targetStep() {
   Game& g = *game_;
-  int32_t best = 0, bestHp = 0;
-  for (const Row& r : rows()) {
-    if (r.row < kRowTargetFirst || r.row >= kRowTargetBack) continue;
-    const int32_t slot = g.menu.menuTable[size_t(r.row)].param;
-    const tenemy& e = g.battle.fighters[size_t(slot)];
-    if (e.alive < 1) continue;
-    if (best == 0 || e.hp < bestHp) {
-      best = r.row;
-      bestHp = e.hp;
-    }
-  }
-  return best != 0 && clickRow(best);
+  const int32_t target = weakestEnemy(g);
+  for (const Row& r : rows())
+    if (r.row >= kRowTargetFirst && r.row < kRowTargetBack && g.menu.menuTable[size_t(r.row)].param == target)
+      return clickRow(r.row);
+  return false;
 }
 
 // At the boss node: fight when fit for it, else go home.

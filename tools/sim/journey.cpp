@@ -11,6 +11,8 @@ int32_t chooseDungeon(Bot& bot, Route& route) {
     if (bot.clears(d) == 0 && next == 0) next = d;
     if (bot.clears(d) > 0) hardestCleared = d;
   }
+  // A player moves on once the last dungeon has become routine.
+  if (hardestCleared != 0 && bot.clears(hardestCleared) < kClearsBeforeMovingOn) return hardestCleared;
   if (next != route.target) {
     route.target = next;
     route.failures = 0;

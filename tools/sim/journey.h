@@ -9,8 +9,13 @@
 
 namespace vq::sim {
 
-// The next dungeon: the easiest open one not cleared yet. After a failed try at it the player
-// goes back once to the hardest dungeon already cleared to grow, then tries again.
+// Clears of a dungeon before a player tries the next one.
+constexpr int32_t kClearsBeforeMovingOn = 3;
+
+// The next dungeon: the easiest open one not cleared yet, once the hardest cleared one has
+// been cleared kClearsBeforeMovingOn times (until then, that one again). After a failed try at
+// it the player goes back once to the hardest dungeon already cleared to grow, then tries
+// again.
 struct Route {
   int32_t target = 0;    // the dungeon being worked towards; 0 when every open one is cleared
   int32_t failures = 0;  // failed tries at the target in a row

@@ -18,6 +18,7 @@
 #include "journey.h"
 #include "platform/fs.h"
 #include "report.h"
+#include "text/numbers.h"
 
 namespace {
 
@@ -49,17 +50,7 @@ void printHelp() {
       "  --csv           print comma-separated values for tools\n"
       "  --help          show this help and exit\n"
       "\n"
-      "Pictures come from cg/ beside the program (the build folder) or ../share/velquor.\n"
       "Progress goes to standard error.\n");
-}
-
-bool number(const char* s, long long lo, long long hi, long long& out) {
-  char* end = nullptr;
-  errno = 0;
-  const long long v = std::strtoll(s, &end, 10);
-  if (errno || end == s || *end || v < lo || v > hi) return false;
-  out = v;
-  return true;
 }
 
 int parse(int argc, char** argv, Options& o) {
@@ -80,31 +71,31 @@ int parse(int argc, char** argv, Options& o) {
   while ((c = getopt_long(argc, argv, "", opts, nullptr)) != -1) {
     switch (c) {
       case kRuns:
-        if (!number(optarg, 1, 1000000, n)) return bad("--runs", "a number from 1 to 1000000");
+        if (!vq::parseWholeNumber(optarg, 1, 1000000, n)) return bad("--runs", "a number from 1 to 1000000");
         o.runs = int32_t(n);
         break;
       case kDungeon:
-        if (!number(optarg, 1, 100, n)) return bad("--dungeon", "a dungeon number from 1 to 100");
+        if (!vq::parseWholeNumber(optarg, 1, 100, n)) return bad("--dungeon", "a dungeon number from 1 to 100");
         o.dungeon = int32_t(n);
         break;
       case kLevel:
-        if (!number(optarg, 1, 9999, n)) return bad("--level", "a level from 1 to 9999");
+        if (!vq::parseWholeNumber(optarg, 1, 9999, n)) return bad("--level", "a level from 1 to 9999");
         o.level = int32_t(n);
         break;
       case kSeed:
-        if (!number(optarg, 0, INT64_MAX, n)) return bad("--seed", "a whole number");
+        if (!vq::parseWholeNumber(optarg, 0, INT64_MAX, n)) return bad("--seed", "a whole number");
         o.seed = uint64_t(n);
         break;
       case kThreads:
-        if (!number(optarg, 1, 256, n)) return bad("--threads", "a number from 1 to 256");
+        if (!vq::parseWholeNumber(optarg, 1, 256, n)) return bad("--threads", "a number from 1 to 256");
         o.threads = int32_t(n);
         break;
       case kJourney:
-        if (!number(optarg, 1, 100000, n)) return bad("--journey", "a number of trips from 1 to 100000");
+        if (!vq::parseWholeNumber(optarg, 1, 100000, n)) return bad("--journey", "a number of trips from 1 to 100000");
         o.journey = int32_t(n);
         break;
       case kMaxTrips:
-        if (!number(optarg, 1, 100000, n)) return bad("--max-trips", "a number from 1 to 100000");
+        if (!vq::parseWholeNumber(optarg, 1, 100000, n)) return bad("--max-trips", "a number from 1 to 100000");
         o.maxTrips = int32_t(n);
         break;
       case kCsv: o.csv = true; break;

@@ -27,6 +27,10 @@ constexpr int32_t kHealCardsPer50 = 8;
 // Ability cards (never played, their bonuses count from the book) in a book of 50, at most:
 // more would fill the hands with cards that cannot be played.
 constexpr int32_t kAbilityCardsPer50 = 12;
+// Copies of each D-card that does not walk (medicine, keys, food …).
+constexpr int32_t kHelperCopies = 3;
+// Ranged blows kept in a Battle Book of 50.
+constexpr int32_t kRangedCardsPer50 = 6;
 
 struct Ranked {
   int32_t id;
@@ -48,24 +52,44 @@ int32_t copiesAllowed(const Game& g, int32_t id) {
   return std::min(g.my.owned[size_t(id)], std::max(card(g, id).rarity, 0));
 }
 
-}  // namespace
+// The book the bot would play: first up to `reserve` copies of the best cards `reserved`
+// picks (ranged blows for the flying enemies), then the most valuable cards it owns to the
+// capacity, with at most a share of Ability cards (they never leave the hand once drawn) and
+// of the cards `limited` caps (how many of a card it may hold; 0: no cap of its own).
+struct BookPlan {
+  int32_t (*value)(const Game&, int32_t);
+  int32_t (*limited)(const titem&);
+  int32_t limitedPer50;
+  bool (*reserved)(const titem&);
+  int32_t reservePer50;
+};
 
-std::map<int32_t, int32_t> Bot::wantedBattleBook() {
-  const Game& g = *game_;
+std::map<int32_t, int32_t> fillBook(const Game& g, const BookPlan& plan) {
   std::map<int32_t, int32_t> want;
   int32_t room = book_capacity(g);
-  int32_t heals = room * kHealCardsPer50 / 50;
   int32_t abilities = room * kAbilityCardsPer50 / 50;
-  for (const Ranked& r : ranked(g, battleCardValue)) {
+  int32_t share = room * plan.limitedPer50 / 50;
+  const std::vector<Ranked> cards = ranked(g, plan.value);
+  int32_t reserve = room * plan.reservePer50 / 50;
+  for (const Ranked& r : cards) {
+    if (reserve <= 0) break;
+    if (!plan.reserved(card(g, r.id))) continue;
+    const int32_t n = std::min(copiesAllowed(g, r.id), reserve);
+    want[r.id] = n;
+    reserve -= n;
+    room -= n;
+  }
+  for (const Ranked& r : cards) {
     if (room <= 0) break;
+    if (want.count(r.id)) continue;
     const titem& c = card(g, r.id);
     int32_t n = std::min(copiesAllowed(g, r.id), room);
     if (c.is_ability > 0) {
       n = std::min(n, abilities);
       abilities -= n;
-    } else if (c.action / 100 == 6) {
-      n = std::min(n, heals);
-      heals -= n;
+    } else if (const int32_t cap = plan.limited(c); cap > 0) {
+      n = std::min({n, cap, share});
+      share -= n;
     }
     if (n <= 0) continue;
     want[r.id] = n;
@@ -74,27 +98,22 @@ std::map<int32_t, int32_t> Bot::wantedBattleBook() {
   return want;
 }
 
+bool rangedBlow(const titem& c) { return c.is_ranged > 0 && c.action / 100 == 1; }
+bool nothingReserved(const titem&) { return false; }
+
+}  // namespace
+
+std::map<int32_t, int32_t> Bot::wantedBattleBook() {
+  // Healing cards: a share of the book; a few ranged blows kept for the flying enemies.
+  return fillBook(*game_, {battleCardValue,
+                           [](const titem& c) { return c.action / 100 == 6 ? kHealCardsPer50 : 0; },
+                           kHealCardsPer50, rangedBlow, kRangedCardsPer50});
+}
+
 std::map<int32_t, int32_t> Bot::wantedDBook() {
-  const Game& g = *game_;
-  std::map<int32_t, int32_t> want;
-  int32_t room = book_capacity(g);
-  int32_t abilities = room * kAbilityCardsPer50 / 50;
-  // A few of each helper, then walking cards, longest strides first.
-  for (const Ranked& r : ranked(g, dCardValue)) {
-    if (room <= 0) break;
-    const titem& c = card(g, r.id);
-    int32_t n = std::min(copiesAllowed(g, r.id), room);
-    if (c.is_ability > 0) {
-      n = std::min(n, abilities);
-      abilities -= n;
-    } else if (c.action != 1) {
-      n = std::min(n, 3);
-    }
-    if (n <= 0) continue;
-    want[r.id] = n;
-    room -= n;
-  }
-  return want;
+  // A few of each helper; the rest walking cards, longest strides first.
+  return fillBook(*game_, {dCardValue, [](const titem& c) { return c.action != 1 ? kHelperCopies : 0; },
+                           50, nothingReserved, 0});
 }
 
 void Bot::rest() {
@@ -156,14 +175,18 @@ void Bot::shop() {
     const bool heal = c.kind == kKindBattle && c.action / 100 == 6;
     // Healing cards until the book's share of them is owned; the rest must beat the book.
     if (heal && g.my.owned[size_t(id)] < 4) buys.push_back({id, 2 * bv * 1000 / price});
+    else if (rangedBlow(c) && g.my.owned[size_t(id)] < kRangedCardsPer50) buys.push_back({id, 2 * bv * 1000 / price});
     else if (c.kind == kKindBattle && !heal && bv > battleBar) buys.push_back({id, bv * 1000 / price});
+    else if (c.kind == kKindDCard && c.is_ability > 0 && bonusValue(g, c) > 10)
+      buys.push_back({id, dv * 1000 / price});  // its bonus counts for every copy in the book
     else if (c.kind == kKindDCard && dv > 10 && g.my.owned[size_t(id)] < 3) buys.push_back({id, dv * 1000 / price});
   }
   std::stable_sort(buys.begin(), buys.end(), [](const Ranked& a, const Ranked& b) { return a.value > b.value; });
   const int64_t reserve = int64_t(g.my.yen) * kShopReservePercent / 100;
   for (const Ranked& b : buys) {
     const titem& c = card(g, b.id);
-    for (int32_t k = 0; k < kBuyCopies; ++k) {
+    const int32_t copies = c.is_ability > 0 ? c.rarity : kBuyCopies;
+    for (int32_t k = 0; k < copies; ++k) {
       if (g.my.owned[size_t(b.id)] >= c.rarity || g.my.yen - c.price < reserve) break;
       const int32_t before = g.my.owned[size_t(b.id)];
       if (!selectListedCard(b.id) || g.my.owned[size_t(b.id)] == before) break;
