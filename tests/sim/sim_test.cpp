@@ -1,0 +1,164 @@
+// The bot as the balance tables rely on it: a seed replays the same career on any thread,
+// a career keeps the player's books and purse within the game's rules, and the tables add up.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "bot.h"
+#include "catalog/catalog.h"
+#include "character/books.h"
+#include "game.h"
+#include "journey.h"
+#include "report.h"
+#include "support/support.h"
+
+namespace vq::sim {
+namespace {
+
+// What a trip leaves behind that the tables read.
+struct TripFacts {
+  int32_t dungeon, level;
+  Outcome outcome;
+  int64_t gameMs;
+  int32_t exp, money, cards, battles;
+  bool operator==(const TripFacts&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const TripFacts& f) {
+  return os << "{d" << f.dungeon << " Lv" << f.level << ' ' << outcomeName(f.outcome) << ' '
+            << f.gameMs << "ms exp " << f.exp << " money " << f.money << " cards " << f.cards
+            << " battles " << f.battles << '}';
+}
+
+std::vector<TripFacts> career(uint64_t seed, int32_t trips) {
+  std::vector<TripFacts> out;
+  Bot bot(test::buildDir(), seed);
+  if (!bot.startNewGame("Sim")) return out;
+  playJourney(bot, trips, [&](int32_t, const Trip& t) {
+    out.push_back({t.dungeon, t.level, t.outcome, t.gameMs, t.exp, t.money, t.cards, t.battles});
+    return true;
+  });
+  return out;
+}
+
+TEST(SimBot, SeedReplaysTheSameCareerAloneOrBesideAnotherBot) {
+  constexpr uint64_t kSeed = 11;
+  constexpr int32_t kTrips = 8;
+  const std::vector<TripFacts> alone = career(kSeed, kTrips);
+  ASSERT_EQ(alone.size(), size_t(kTrips));
+  // Something happened worth comparing: the trips gained and spent game time.
+  int64_t ms = 0;
+  for (const TripFacts& f : alone) ms += f.gameMs;
+  EXPECT_GT(ms, 0);
+
+  // Two bots at once, one Game each: the same seed again and a different one, so a shared
+  // generator or cache between Games would disturb the replay.
+  std::vector<TripFacts> again, other;
+  std::thread a([&] { again = career(kSeed, kTrips); });
+  std::thread b([&] { other = career(kSeed + 1, kTrips); });
+  a.join();
+  b.join();
+  EXPECT_EQ(again, alone);
+  EXPECT_EQ(other.size(), size_t(kTrips));
+  EXPECT_NE(other, alone) << "another seed should play another career";
+}
+
+int32_t countKind(const Game& g, int32_t kind) {
+  int32_t n = 0;
+  for (int32_t id = 1; id < kCardCount; ++id)
+    if (card(g, id).kind == kind) n += g.my.book_count[size_t(id)];
+  return n;
+}
+
+TEST(SimBot, ShortCareerStaysWithinTheRules) {
+  Bot bot(test::buildDir(), 3);
+  ASSERT_TRUE(bot.startNewGame("Sim")) << bot.stuckReason();
+  int32_t played = 0;
+  playJourney(bot, 25, [&](int32_t trip, const Trip& t) {
+    SCOPED_TRACE("trip " + std::to_string(trip) + " into dungeon " + std::to_string(t.dungeon));
+    ++played;
+    const Game& g = bot.game();
+    EXPECT_NE(t.outcome, Outcome::Stuck) << t.stuck;
+    EXPECT_GE(bot.yen(), 0);
+    const int32_t room = book_capacity(g);
+    EXPECT_LE(countKind(g, kKindBattle), room);
+    EXPECT_LE(countKind(g, kKindDCard), room);
+    EXPECT_LE(count_ability_in_book(g, kKindBattle), kMaxAbilityInBook);
+    EXPECT_LE(count_ability_in_book(g, kKindDCard), kMaxAbilityInBook);
+    // Never more copies in a book than the player owns.
+    for (int32_t id = 1; id < kCardCount; ++id)
+      EXPECT_LE(g.my.book_count[size_t(id)], g.my.owned[size_t(id)]) << card(g, id).name;
+    return !HasFailure();
+  });
+  EXPECT_EQ(played, 25);
+}
+
+TEST(SimReport, LevelBandsAreFiveLevelsWide) {
+  const std::vector<std::pair<int32_t, int32_t>> cases = {
+      {-3, 1}, {0, 1}, {1, 1}, {5, 1}, {6, 6}, {10, 6}, {11, 11}, {49, 46}, {50, 46}, {51, 51}};
+  for (const auto& [level, band] : cases) EXPECT_EQ(levelBand(level), band) << "level " << level;
+}
+
+Trip makeTrip(int32_t dungeon, int32_t level, Outcome o, int64_t ms, int32_t exp, int32_t money,
+              int32_t cards) {
+  Trip t;
+  t.dungeon = dungeon;
+  t.level = level;
+  t.outcome = o;
+  t.gameMs = ms;
+  t.exp = exp;
+  t.money = money;
+  t.cards = cards;
+  return t;
+}
+
+TEST(SimReport, TableGroupsByDungeonAndBandAndItsRowsAddUp) {
+  Report r;
+  // Levels 2 and 4 share a band; level 7 starts the next; dungeon 2 is its own row.
+  r.add(makeTrip(1, 2, Outcome::Cleared, 10000, 10, 30, 2));
+  r.add(makeTrip(1, 4, Outcome::Died, 20000, 5, 0, 0));
+  r.add(makeTrip(1, 4, Outcome::Retired, 30000, 6, 9, 1));
+  r.add(makeTrip(1, 3, Outcome::Stuck, 60000, 3, 1, 1));
+  r.add(makeTrip(1, 7, Outcome::Cleared, 15000, 20, 50, 3));
+  r.add(makeTrip(2, 7, Outcome::Died, 5000, 1, -4, 0));
+  EXPECT_EQ(r.trips(), 6);
+
+  const std::vector<Group> groups = r.groups();
+  ASSERT_EQ(groups.size(), 3u);
+  for (const Group& g : groups) {
+    SCOPED_TRACE("dungeon " + std::to_string(g.dungeon) + " band " + std::to_string(g.band));
+    EXPECT_EQ(g.runs, g.cleared + g.died + g.retired + g.stuck);
+  }
+  EXPECT_EQ(std::tie(groups[0].dungeon, groups[0].band, groups[0].runs, groups[0].stuck),
+            std::make_tuple(1, 1, 4, 1));
+
+  std::ostringstream csv;
+  r.printCsv(csv);
+  EXPECT_EQ(csv.str(),
+            "dungeon,level,runs,cleared,died,retired,avg_trip_s,avg_exp,avg_money,avg_cards\n"
+            "1,1,4,1,1,1,30.0,6.0,10.0,1.0\n"
+            "1,6,1,1,0,0,15.0,20.0,50.0,3.0\n"
+            "2,6,1,0,1,0,5.0,1.0,-4.0,0.0\n");
+}
+
+TEST(SimReport, JourneyCsvHasOneFlagPerOutcome) {
+  std::ostringstream csv;
+  printJourneyCsvHeader(csv);
+  printJourneyCsvRow(csv, 1, makeTrip(1, 1, Outcome::Cleared, 14800, 3, 18, 2));
+  printJourneyCsvRow(csv, 2, makeTrip(2, 3, Outcome::Died, 1300, 0, 0, 0));
+  printJourneyCsvRow(csv, 3, makeTrip(2, 3, Outcome::Retired, 900, 4, 2, 1));
+  printJourneyCsvRow(csv, 4, makeTrip(2, 3, Outcome::Stuck, 0, 0, 0, 0));
+  EXPECT_EQ(csv.str(),
+            "trip,level,dungeon,cleared,died,retired,trip_s,exp,money,cards\n"
+            "1,1,1,1,0,0,14.8,3,18,2\n"
+            "2,3,2,0,1,0,1.3,0,0,0\n"
+            "3,3,2,0,0,1,0.9,4,2,1\n"
+            "4,3,2,0,0,0,0.0,0,0,0\n");
+}
+
+}  // namespace
+}  // namespace vq::sim
