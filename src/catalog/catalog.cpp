@@ -526,7 +526,9 @@ void rebuildTitles(Game& g) {
   // Most screen changes move no counter a title reads.
   std::vector<int32_t> inputs = titleInputs(g);
   if (inputs == cat.titlesBuiltFrom) return;
+  const bool countersOnly = refreshTitleCounters(g, cat.titlesBuiltFrom, inputs);
   cat.titlesBuiltFrom = std::move(inputs);
+  if (countersOnly) return;
   struct Was {
     int32_t id;
     std::string name;

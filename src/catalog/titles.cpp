@@ -77,6 +77,18 @@ std::vector<int32_t> titleInputs(const Game& g) {
   return inputs;
 }
 
+bool refreshTitleCounters(Game& g, const std::vector<int32_t>& was, const std::vector<int32_t>& now) {
+  const auto& titles = titleTable().titles;
+  if (was.size() != titles.size() || now.size() != titles.size()) return false;
+  for (size_t i = 0; i < titles.size(); ++i)
+    if (titles[i].counter == TitleCounter::None && was[i] != now[i]) return false;
+  for (size_t i = 0; i < titles.size(); ++i) {
+    titem& c = g.catalog.cards[size_t(titles[i].id)];
+    if (titles[i].counter != TitleCounter::None && !c.name.empty()) c.value2 = now[i];
+  }
+  return true;
+}
+
 void build_titles(Game& g) {
   const std::array<int32_t, 11> rates = collectionRates(g);
   auto& cards = g.catalog.cards;

@@ -27,5 +27,9 @@ int32_t titleCounterValue(const Game& g, const TitleRow& t, const std::array<int
 // What the title cards are built from: each title's counter value (whether it is owned, for a
 // collectible). Two builds from equal inputs make equal title cards.
 std::vector<int32_t> titleInputs(const Game& g);
+// When only counters moved between two such inputs (every collectible as it was), writes the
+// new counter values into the title cards, which is all a build would change; false, changing
+// nothing, when the titles need building.
+bool refreshTitleCounters(Game& g, const std::vector<int32_t>& was, const std::vector<int32_t>& now);
 
 }  // namespace vq

@@ -8,7 +8,7 @@ namespace vq {
 
 // The rows drawn on the current screen that would take a click, with the middle of the box
 // the player sees; the right-click row also by its hint "右Click>⟨caption⟩", under its caption.
-std::vector<VisibleEntry> visibleEntries(const Game& g) {
+std::vector<VisibleEntry> visibleEntries(const Game& g, bool withHints) {
   std::vector<VisibleEntry> out;
   if (g.shell.screenMode == smNone || g.shell.menuPauseTicks > 0) return out;
   const std::vector<int32_t> rows = hittableRows(g);
@@ -19,7 +19,7 @@ std::vector<VisibleEntry> visibleEntries(const Game& g) {
       VisibleEntry v{e.caption, e.curX + e.width / 2, e.curY + (e.height - 1) / 2, r};
       if (entryAmong(g, rows, v.x, v.y) == r) out.push_back(v);
     }
-    if (e.rightClickDefault == 1) {
+    if (withHints && e.rightClickDefault == 1) {
       const HintBox b = rightClickHintBox(g, r);
       VisibleEntry v{e.caption, (b.left + b.right) / 2, (b.top + b.bottom) / 2, r};
       if (entryAmong(g, rows, v.x, v.y) == 0 && hintAt(g, v.x, v.y) == r) out.push_back(v);

@@ -412,8 +412,6 @@ void stepStatusPanel(Game& g) {
 
   // The anchors others start their effects at, and the title line's place.
   const PanelAnchor a = panelAnchor(g);
-  p.hpTextCentreX = a.right - 210 - widthOf(10, "ＨＰ " + std::to_string(s.hp) + "/" +
-                                                     std::to_string(max_hp(g))) / 2;
   for (int32_t i = 0; i < 6; ++i) p.statX[size_t(i)] = a.right - 240 + 40 * i;
   p.statY = a.top + 45;
   const int32_t n = c.combo_count;

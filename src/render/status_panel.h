@@ -41,14 +41,13 @@ struct PanelShown {
   int32_t turn = 0;
 };
 
-// What the panel keeps between frames, and the places it leaves for others: effects on the
-// player start at the HP text, stat changes at their labels.
+// What the panel keeps between frames, and the places it leaves for others: stat changes at
+// their labels, the chain's last mark.
 struct StatusPanelState {
   PanelShown shown;
   int32_t pointFlash = 0;  // frames left of the run points' flash after a gain
   int32_t lastPoints = 0;  // the run points last seen, to notice a gain
   int32_t castFull = 0;    // the start of the cast the shown gauge follows; 0 between casts
-  int32_t hpTextCentreX = 0;
   std::array<int32_t, 6> statX{};
   int32_t statY = 0;
   int32_t lastChainMarkX = 0;

@@ -31,6 +31,13 @@ struct Draw {
 };
 
 // A walk in a dungeon, part-way along the track, with a logged history of every line.
+// The first dungeon of the table whose walk may meet trees.
+int32_t forestDungeon() {
+  for (int32_t d = 1; d < 100; ++d)
+    if (dungeonExists(d) && dungeonDef(d).tree > 0) return d;
+  return 0;
+}
+
 struct Walk {
   test::TestGame t;
   explicit Walk(int32_t d = 1, int32_t km = 5) {
@@ -117,7 +124,7 @@ TEST(Track, EachRollMeetsItsEvent) {
       {"chill", 1, none, {kNoBattle, {20, 4, 4}, {6, 4, 4}}, kEventNothing, "....寒気がした"},
       {"trap", 6, none, {kNoBattle, {20, 5, 5}, {4, 3, 3}}, kEventTrap, "....トラップLv3だ！"},
       {"no trap below difficulty 2", 2, none, {kNoBattle, {20, 5, 5}}, kEventNothing, ""},
-      {"tree", 2, none, {kNoBattle, {20, 6, 6}}, kEventTree, "....木が立ちふさがっている!"},
+      {"tree", forestDungeon(), none, {kNoBattle, {20, 6, 6}}, kEventTree, "....木が立ちふさがっている!"},
       {"strata", 8, none, {kNoBattle, {20, 7, 7}}, kEventStrata, "....地層が剥き出しになっている...."},
       {"crystal", 3, none, {kNoBattle, {20, 9, 9}, {9, 1, 1}}, kEventCrystal, "....クリスタルだ!!...."},
       {"no crystal at difficulty 1", 2, none, {kNoBattle, {20, 9, 9}, {9, 1, 1}}, kEventNothing, "....何もない"},
@@ -159,7 +166,7 @@ TEST(Track, FirstCipherRollMeetsTheTravellerAndOpensTheShop) {
 TEST(Track, ToolsAreOfferedWhenOwnedAndHintedOtherwise) {
   for (bool owned : {false, true}) {
     SCOPED_TRACE(owned);
-    Walk w(2);
+    Walk w(forestDungeon());
     if (owned) w.g().my.owned[kAxe] = 1;
     w.seedFor({kNoBattle, {20, 6, 6}});
     advance(w.g());
@@ -330,7 +337,7 @@ TEST(Track, BattleOneMoveInSixAndTheExtraEnemyForVeterans) {
 }
 
 TEST(Track, BossHintOnceOneStepBeforeTheEnd) {
-  Walk w(1, 19);
+  Walk w(1, dungeonDef(1).length - 1);
   w.seedFor({{6, 1, 5}, {20, 10, 19}});
   advance(w.g());
   EXPECT_TRUE(w.said("→あと１歩進むとボス戦です。"));

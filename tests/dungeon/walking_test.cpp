@@ -43,18 +43,18 @@ TEST(Walking, FootStatusAddsItsStrength) {
 TEST(Walking, ExactLengthSkipsTheEventStep) {
   struct Case {
     const char* what;
-    int32_t startKm;
+    int32_t startKm;  // this far short of the length: 足 walks 1, the dog shoes 3
     bool stepRuns;
-  } cases[] = {{"exactly at the end", 19, false}, {"past the end", 18, false}, {"three short", 16, true}};
+  } cases[] = {{"exactly at the end", 1, false}, {"past the end", 2, false}, {"three short", 4, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     DungeonGame d;
     Game& g = d.g();
     g.run.def.difficulty = 12;
-    g.my.km_walked = c.startKm;
+    g.my.km_walked = g.run.def.length - c.startKm;
     g.my.hp = 100;
     g.my.mp = 10;
-    useDCard(g, c.startKm == 18 ? kDogShoes : 1);
+    useDCard(g, c.startKm == 2 ? kDogShoes : 1);
     const std::vector<std::string> lines = d.lines();
     EXPECT_EQ(says(lines, "　ボスまで残り "), c.stepRuns);
     EXPECT_EQ(g.my.hp, c.stepRuns ? 96 : 100);

@@ -167,7 +167,8 @@ void Bot::tick(int n) {
 
 std::vector<Bot::Row> Bot::rows() {
   std::vector<Row> out;
-  for (const VisibleEntry& e : visibleEntries(*game_)) out.push_back({e.row, e.x, e.y});
+  // The bot clicks rows of the grid; "back" it takes with a right click, never by the hint.
+  for (const VisibleEntry& e : visibleEntries(*game_, false)) out.push_back({e.row, e.x, e.y});
   return out;
 }
 
@@ -191,6 +192,12 @@ bool Bot::clickAt(int x, int y, bool right, bool holdOneTick) {
   return true;
 }
 
+bool Bot::click(const Row& r) {
+  clickAt(r.x, r.y);
+  tick();
+  return true;
+}
+
 bool Bot::clickRow(int32_t row) {
   // A screen's rows are laid out over its first frames.
   for (int wait = 0; wait < 4; ++wait) {
@@ -208,7 +215,7 @@ bool Bot::clickRow(int32_t row) {
 }
 
 bool Bot::clickCaption(const std::string& caption, bool prefix) {
-  for (const VisibleEntry& e : visibleEntries(*game_)) {
+  for (const VisibleEntry& e : visibleEntries(*game_, false)) {
     const bool match = prefix ? e.text.rfind(caption, 0) == 0 : e.text == caption;
     if (!match) continue;
     clickAt(e.x, e.y);
@@ -458,8 +465,9 @@ bool Bot::walkStep() {
     return retire();
   // The tool the event asks for, offered beside the hand.
   for (const Row& r : rs)
-    if (r.row == kRowToolPrompt) return clickRow(r.row);
-  int32_t best = 0, bestValue = -1;
+    if (r.row == kRowToolPrompt) return click(r);
+  const Row* best = nullptr;
+  int32_t bestValue = -1;
   for (const Row& r : rs) {
     if (r.row < kRowHandFirst || r.row > kRowHandLast) continue;
     const int32_t id = g.menu.menuTable[size_t(r.row)].param;
@@ -473,11 +481,11 @@ bool Bot::walkStep() {
     else value = 10;
     if (value > bestValue) {
       bestValue = value;
-      best = r.row;
+      best = &r;
     }
   }
-  if (best == 0) return discardDeadCard();
-  return clickRow(best);
+  if (!best) return discardDeadCard();
+  return click(*best);
 }
 
 namespace {
@@ -515,8 +523,10 @@ bool Bot::battleStep() {
   const bool low = g.my.hp * 100 < max_hp(g) * 45;
   const int32_t target = weakestEnemy(g);
   const tenemy* foe = target > 0 ? &g.battle.fighters[size_t(target)] : nullptr;
-  int32_t best = 0, bestValue = 0;
-  for (const Row& r : rows()) {
+  const std::vector<Row> rs = rows();
+  const Row* best = nullptr;
+  int32_t bestValue = 0;
+  for (const Row& r : rs) {
     if (r.row < kRowHandFirst || r.row > kRowHandLast) continue;
     const int32_t id = g.menu.menuTable[size_t(r.row)].param;
     const titem& c = cardOf(g, id);
@@ -532,17 +542,15 @@ bool Bot::battleStep() {
     }
     if (value > bestValue) {
       bestValue = value;
-      best = r.row;
+      best = &r;
     }
   }
   // Nearly dead with no healing in hand: run, where running is allowed.
-  const bool healing = best != 0 && bestValue >= 100000;
+  const bool healing = best && bestValue >= 100000;
   if (g.my.hp * 100 < max_hp(g) * 30 && !healing && flee()) return true;
-  if (best == 0) return discardDeadCard();
-  const int32_t id = g.menu.menuTable[size_t(best)].param;
-  if (!clickRow(best)) return false;
-  uses_[id] += 1;
-  return true;
+  if (!best) return discardDeadCard();
+  uses_[g.menu.menuTable[size_t(best->row)].param] += 1;
+  return click(*best);
 }
 
 // "逃亡(成功率50%)" of the battle menu (a right click opens it); false when the battle may not
@@ -563,7 +571,7 @@ bool Bot::targetStep() {
   const int32_t target = weakestEnemy(g);
   for (const Row& r : rows())
     if (r.row >= kRowTargetFirst && r.row < kRowTargetBack && g.menu.menuTable[size_t(r.row)].param == target)
-      return clickRow(r.row);
+      return click(r);
   return false;
 }
 

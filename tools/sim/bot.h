@@ -77,6 +77,7 @@ class Bot {
     int x, y;
   };
   std::vector<Row> rows();
+  bool click(const Row& r);
   bool clickRow(int32_t row);
   bool clickCaption(const std::string& caption, bool prefix = false);
   bool clickAt(int x, int y, bool right = false, bool holdOneTick = false);
