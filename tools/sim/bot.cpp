@@ -73,8 +73,8 @@ const char* outcomeName(Outcome o) {
 // is weighed against what the player has (five more is a lot at ten, little at two hundred);
 // a point of STR adds about as much to every blow as a point of a card's power.
 int32_t bonusValue(const Game& g, const titem& c) {
-  const int32_t hp = std::max(max_hp(g), 10);
-  return c.maxhp_bonus * 300 / hp + c.str_bonus * 9 + c.vit_bonus * 7 + c.int_bonus * 2 +
+  const int32_t hp = std::clamp(max_hp(g), 10, 60);
+  return c.maxhp_bonus * 900 / hp + c.str_bonus * 9 + c.vit_bonus * 7 + c.int_bonus * 2 +
          c.mnd_bonus * 2 + c.dex_bonus * 3 + c.agi_bonus * 3 + c.guard_bonus * 2 + c.crit_bonus * 2 +
          c.tp_rate_bonus;
 }
@@ -385,7 +385,7 @@ Trip Bot::trip(int32_t dungeon) {
         break;
       default: break;
     }
-    if (screen == smHand && !battle && !g.books.play.inBattle && g.my.hp * 10 < max_hp(g) * 3 && inDungeon(g)) {
+    if (screen == smHand && !battle && !g.books.play.inBattle && g.my.hp * 10 < max_hp(g) * 4 && inDungeon(g)) {
       // Nearly dead on the way: go home with what is carried.
       retire();
     }
@@ -452,9 +452,14 @@ bool Bot::discardDeadCard() {
   tick();
   const int32_t menu = g.run.inBattle ? smBattleMenu : smDungeonMenu;
   if (g.shell.screenMode != menu) return false;
-  const bool done = clickRow(g.run.inBattle ? kRowBattleDiscard : kRowDungeonDiscard);
+  const THand before = g.run.inBattle ? g.books.battleHand : g.books.dHand;
+  clickRow(g.run.inBattle ? kRowBattleDiscard : kRowDungeonDiscard);
   if (g.shell.screenMode == menu) clickCaption("戻る");
-  return done;
+  // Refused (too hungry, a status that forbids it, the last card): nothing changed.
+  const THand& after = g.run.inBattle ? g.books.battleHand : g.books.dHand;
+  for (size_t s = 0; s < after.slots.size(); ++s)
+    if (after.slots[s].card != before.slots[s].card) return true;
+  return false;
 }
 
 bool Bot::walkStep() {
@@ -484,7 +489,8 @@ bool Bot::walkStep() {
       best = &r;
     }
   }
-  if (!best) return discardDeadCard();
+  // Nothing to play and nothing may be thrown away: the only way on is home.
+  if (!best) return discardDeadCard() || retire();
   return click(*best);
 }
 
@@ -578,7 +584,7 @@ bool Bot::targetStep() {
 // At the boss node: fight when fit for it, else go home.
 bool Bot::areaEndStep() {
   Game& g = *game_;
-  if (g.my.hp * 5 >= max_hp(g) * 2 && clickCaption("挑む")) return true;
+  if (g.my.hp * 5 >= max_hp(g) * 3 && clickCaption("挑む")) return true;
   return clickCaption("リタイア") || clickCaption("帰還する");
 }
 

@@ -1,6 +1,7 @@
 // The bot between trips: a rest when hurt, the shop, and both books rebuilt from what it owns,
 // all through the town's own screens.
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "bot.h"
@@ -18,8 +19,6 @@ namespace vq::sim {
 
 namespace {
 
-// What the bot keeps back in the shop, so that a bad trip never leaves it without a purse.
-constexpr int32_t kShopReservePercent = 30;
 // Copies of one card the bot buys at most.
 constexpr int32_t kBuyCopies = 6;
 // Healing cards in a Battle Book of 50, at most.
@@ -46,6 +45,16 @@ std::vector<Ranked> ranked(const Game& g, int32_t (*value)(const Game&, int32_t)
   }
   std::stable_sort(out.begin(), out.end(), [](const Ranked& a, const Ranked& b) { return a.value > b.value; });
   return out;
+}
+
+// Copies owned of the D-cards of one family (all the breads, all the medicines …).
+int32_t ownedOfFamily(const Game& g, int32_t action) {
+  int32_t n = 0;
+  for (int16_t id : g.catalog.namedIds) {
+    const titem& c = card(g, id);
+    if (c.kind == kKindDCard && c.action == action && c.is_action == 0) n += g.my.owned[size_t(id)];
+  }
+  return n;
 }
 
 int32_t copiesAllowed(const Game& g, int32_t id) {
@@ -175,19 +184,27 @@ void Bot::shop() {
     const bool heal = c.kind == kKindBattle && c.action / 100 == 6;
     // Healing cards until the book's share of them is owned; the rest must beat the book.
     if (heal && g.my.owned[size_t(id)] < 4) buys.push_back({id, 2 * bv * 1000 / price});
-    else if (rangedBlow(c) && g.my.owned[size_t(id)] < kRangedCardsPer50) buys.push_back({id, 2 * bv * 1000 / price});
+    else if (rangedBlow(c) && bv > 0 && g.my.owned[size_t(id)] < kRangedCardsPer50) buys.push_back({id, 2 * bv * 1000 / price});
     else if (c.kind == kKindBattle && !heal && bv > battleBar) buys.push_back({id, bv * 1000 / price});
-    else if (c.kind == kKindDCard && c.is_ability > 0 && bonusValue(g, c) > 10)
-      buys.push_back({id, dv * 1000 / price});  // its bonus counts for every copy in the book
-    else if (c.kind == kKindDCard && dv > 10 && g.my.owned[size_t(id)] < 3) buys.push_back({id, dv * 1000 / price});
+    else if (c.kind == kKindDCard && c.is_ability > 0 && bonusValue(g, c) > 0)
+      buys.push_back({id, 4 * dv * 1000 / price});  // its bonus counts for every copy in the book
+    else if (c.kind == kKindDCard && c.action == 1 && dv > 10 && g.my.owned[size_t(id)] < 3)
+      buys.push_back({id, dv * 1000 / price});
+    else if (c.kind == kKindDCard && c.action != 1 && dv > 10 && ownedOfFamily(g, c.action) < kHelperCopies)
+      buys.push_back({id, dv * 1000 / price});  // one set of each helper is enough
   }
   std::stable_sort(buys.begin(), buys.end(), [](const Ranked& a, const Ranked& b) { return a.value > b.value; });
-  const int64_t reserve = int64_t(g.my.yen) * kShopReservePercent / 100;
+  if (trace_) {
+    std::fprintf(stderr, "[shop] %d 円:", g.my.yen);
+    for (const Ranked& b : buys) std::fprintf(stderr, " %s(%d)", card(g, b.id).name.c_str(), b.value);
+    std::fprintf(stderr, "\n");
+  }
   for (const Ranked& b : buys) {
     const titem& c = card(g, b.id);
     const int32_t copies = c.is_ability > 0 ? c.rarity : kBuyCopies;
     for (int32_t k = 0; k < copies; ++k) {
-      if (g.my.owned[size_t(b.id)] >= c.rarity || g.my.yen - c.price < reserve) break;
+      // Cards are kept for good: nothing else wants the money.
+      if (g.my.owned[size_t(b.id)] >= c.rarity || g.my.yen < c.price) break;
       const int32_t before = g.my.owned[size_t(b.id)];
       if (!selectListedCard(b.id) || g.my.owned[size_t(b.id)] == before) break;
     }
