@@ -10,7 +10,7 @@
 namespace vq::sim {
 
 // Clears of a dungeon before a player tries the next one.
-constexpr int32_t kClearsBeforeMovingOn = 3;
+constexpr int32_t kClearsBeforeMovingOn = 5;
 
 // The next dungeon: the easiest open one not cleared yet, once the hardest cleared one has
 // been cleared kClearsBeforeMovingOn times (until then, that one again). After a failed try at
