@@ -354,6 +354,7 @@ Trip Bot::trip(int32_t dungeon) {
     }
     const int32_t screen = g.shell.screenMode;
     if (screen == smTown) break;
+    if (inDungeon(g)) t.km = std::max(t.km, g.my.km_walked);
     bool acted = false;
     switch (screen) {
       case smHand:

@@ -31,6 +31,7 @@ struct Trip {
   int32_t cards = 0;   // card copies gained
   int32_t battles = 0;
   bool reachedBoss = false;  // stood at the boss node
+  int32_t km = 0;            // the furthest kilometre walked
   std::map<int32_t, int32_t> cardUses;  // battle cards played, by id
   std::string stuck;                    // what the bot saw when it gave up
 };

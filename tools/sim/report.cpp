@@ -129,8 +129,8 @@ void printJourneyCsvRow(std::ostream& out, int32_t trip, const Trip& t) {
 
 void printJourneyRow(std::ostream& out, int32_t trip, const Trip& t, const Game& names) {
   char line[256];
-  std::snprintf(line, sizeof line, "trip %4d  Lv %3d  %-24s %-8s %6.0f s  exp %5d  %6d 円  cards %3d\n",
-                trip, t.level, std::string(dungeonName(names, t.dungeon)).c_str(), outcomeName(t.outcome),
+  std::snprintf(line, sizeof line, "trip %4d  Lv %3d  %-24s %-8s %3d km %6.0f s  exp %5d  %6d 円  cards %3d\n",
+                trip, t.level, std::string(dungeonName(names, t.dungeon)).c_str(), outcomeName(t.outcome), t.km,
                 double(t.gameMs) / 1000, t.exp, t.money, t.cards);
   out << line;
   if (t.outcome == Outcome::Stuck) out << "  stuck: " << t.stuck << '\n';

@@ -9,6 +9,7 @@
 #include "character/books.h"
 #include "character/progress.h"
 #include "character/progress_flags.h"
+#include "dungeon/events.h"
 #include "game.h"
 #include "menu/rows.h"
 #include "render/entry_draw.h"
@@ -24,10 +25,16 @@ constexpr int32_t kBuyCopies = 6;
 // Healing cards in a Battle Book of 50, at most.
 constexpr int32_t kHealCardsPer50 = 8;
 // Ability cards (never played, their bonuses count from the book) in a book of 50, at most:
-// more would fill the hands with cards that cannot be played.
-constexpr int32_t kAbilityCardsPer50 = 12;
-// Copies of each D-card that does not walk (medicine, keys, food …).
+// more would fill the hands with cards that cannot be played, and throwing one away from the
+// D hand costs food.
+constexpr int32_t kAbilityCardsPer50Battle = 10;
+constexpr int32_t kAbilityCardsPer50D = 6;
+// Copies of each D-card that does not walk (medicine, keys …), and of food, which the long
+// walks eat through.
 constexpr int32_t kHelperCopies = 3;
+constexpr int32_t kFoodCopies = 6;
+constexpr int32_t kFoodFamily = 4;
+int32_t helperCopies(int32_t action) { return action == kFoodFamily ? kFoodCopies : kHelperCopies; }
 // Ranged blows kept in a Battle Book of 50.
 constexpr int32_t kRangedCardsPer50 = 6;
 
@@ -71,12 +78,13 @@ struct BookPlan {
   int32_t limitedPer50;
   bool (*reserved)(const titem&);
   int32_t reservePer50;
+  int32_t abilitiesPer50;
 };
 
 std::map<int32_t, int32_t> fillBook(const Game& g, const BookPlan& plan) {
   std::map<int32_t, int32_t> want;
   int32_t room = book_capacity(g);
-  int32_t abilities = room * kAbilityCardsPer50 / 50;
+  int32_t abilities = room * plan.abilitiesPer50 / 50;
   int32_t share = room * plan.limitedPer50 / 50;
   const std::vector<Ranked> cards = ranked(g, plan.value);
   int32_t reserve = room * plan.reservePer50 / 50;
@@ -116,13 +124,13 @@ std::map<int32_t, int32_t> Bot::wantedBattleBook() {
   // Healing cards: a share of the book; a few ranged blows kept for the flying enemies.
   return fillBook(*game_, {battleCardValue,
                            [](const titem& c) { return c.action / 100 == 6 ? kHealCardsPer50 : 0; },
-                           kHealCardsPer50, rangedBlow, kRangedCardsPer50});
+                           kHealCardsPer50, rangedBlow, kRangedCardsPer50, kAbilityCardsPer50Battle});
 }
 
 std::map<int32_t, int32_t> Bot::wantedDBook() {
   // A few of each helper; the rest walking cards, longest strides first.
-  return fillBook(*game_, {dCardValue, [](const titem& c) { return c.action != 1 ? kHelperCopies : 0; },
-                           50, nothingReserved, 0});
+  return fillBook(*game_, {dCardValue, [](const titem& c) { return c.action != 1 ? helperCopies(c.action) : 0; },
+                           50, nothingReserved, 0, kAbilityCardsPer50D});
 }
 
 void Bot::rest() {
@@ -182,7 +190,12 @@ void Bot::shop() {
     const int32_t bv = battleCardValue(g, id);
     const int32_t dv = dCardValue(g, id);
     const bool heal = c.kind == kKindBattle && c.action / 100 == 6;
-    // Healing cards until the book's share of them is owned; the rest must beat the book.
+    // A closed gate's key first; then healing cards until the book's share of them is owned;
+    // the rest must beat the book.
+    if (isClosedGate(c.event_value)) {
+      buys.push_back({id, 1 << 30});
+      continue;
+    }
     if (heal && g.my.owned[size_t(id)] < 4) buys.push_back({id, 2 * bv * 1000 / price});
     else if (rangedBlow(c) && bv > 0 && g.my.owned[size_t(id)] < kRangedCardsPer50) buys.push_back({id, 2 * bv * 1000 / price});
     else if (c.kind == kKindBattle && !heal && bv > battleBar) buys.push_back({id, bv * 1000 / price});
@@ -190,7 +203,7 @@ void Bot::shop() {
       buys.push_back({id, 4 * dv * 1000 / price});  // its bonus counts for every copy in the book
     else if (c.kind == kKindDCard && c.action == 1 && dv > 10 && g.my.owned[size_t(id)] < 3)
       buys.push_back({id, dv * 1000 / price});
-    else if (c.kind == kKindDCard && c.action != 1 && dv > 10 && ownedOfFamily(g, c.action) < kHelperCopies)
+    else if (c.kind == kKindDCard && c.action != 1 && dv > 10 && ownedOfFamily(g, c.action) < helperCopies(c.action))
       buys.push_back({id, dv * 1000 / price});  // one set of each helper is enough
   }
   std::stable_sort(buys.begin(), buys.end(), [](const Ranked& a, const Ranked& b) { return a.value > b.value; });
