@@ -71,10 +71,10 @@ const char* outcomeName(Outcome o) {
 
 // What a card's passive bonuses are worth to the bot: every copy in a book counts. Maximum HP
 // is weighed against what the player has (five more is a lot at ten, little at two hundred);
-// a point of STR adds about as much to every blow as a point of a card's power.
+// a point of STR adds to every blow, a point of VIT takes one off every blow taken.
 int32_t bonusValue(const Game& g, const titem& c) {
   const int32_t hp = std::clamp(max_hp(g), 10, 60);
-  return c.maxhp_bonus * 900 / hp + c.str_bonus * 9 + c.vit_bonus * 7 + c.int_bonus * 2 +
+  return c.maxhp_bonus * 900 / hp + c.str_bonus * 20 + c.vit_bonus * 25 + c.int_bonus * 2 +
          c.mnd_bonus * 2 + c.dex_bonus * 3 + c.agi_bonus * 3 + c.guard_bonus * 2 + c.crit_bonus * 2 +
          c.tp_rate_bonus;
 }

@@ -199,8 +199,8 @@ void Bot::shop() {
     if (heal && g.my.owned[size_t(id)] < 4) buys.push_back({id, 2 * bv * 1000 / price});
     else if (rangedBlow(c) && bv > 0 && g.my.owned[size_t(id)] < kRangedCardsPer50) buys.push_back({id, 2 * bv * 1000 / price});
     else if (c.kind == kKindBattle && !heal && bv > battleBar) buys.push_back({id, bv * 1000 / price});
-    else if (c.kind == kKindDCard && c.is_ability > 0 && bonusValue(g, c) > 0)
-      buys.push_back({id, 4 * dv * 1000 / price});  // its bonus counts for every copy in the book
+    else if (c.is_ability > 0 && bonusValue(g, c) > 0)
+      buys.push_back({id, 4 * std::max(bv, dv) * 1000 / price});  // its bonus counts for every copy in the book
     else if (c.kind == kKindDCard && c.action == 1 && dv > 10 && g.my.owned[size_t(id)] < 3)
       buys.push_back({id, dv * 1000 / price});
     else if (c.kind == kKindDCard && c.action != 1 && dv > 10 && ownedOfFamily(g, c.action) < helperCopies(c.action))
