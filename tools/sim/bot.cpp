@@ -153,6 +153,7 @@ std::string Bot::describe() const {
   }
   return s;
 }
+
 int64_t Bot::yen() const { return game_->my.yen; }
 int32_t Bot::clears(int32_t dungeon) const { return vq::clears(*game_, dungeon); }
 
@@ -243,13 +244,12 @@ bool Bot::waitForScreen(int32_t screen, int ticks) {
 }
 
 // Lets the rows of a new screen arrive, reading any story lines on the way.
-bool Bot::settle(int ticks) {
+void Bot::settle(int ticks) {
   for (int i = 0; i < ticks * 50 && storyPending(*game_); ++i) {
     clickAt(400, 300);
     tick();
   }
   tick(ticks);
-  return true;
 }
 
 void Bot::drainLog(Trip* t) {
@@ -289,7 +289,6 @@ bool Bot::startNewGame(const std::string& name) {
     stuck_ = "the town never came after the name entry (screen " + std::to_string(g.shell.screenMode) + ")";
     return false;
   }
-  drainLog(nullptr);
   return true;
 }
 

@@ -45,7 +45,8 @@ struct Counters {
 
 class Bot {
  public:
-  // programDir holds the generated pictures (the title picture is all the bot needs).
+  // programDir is where the game would look for pictures and sounds; a bot draws nothing and
+  // plays nothing, so it may be any folder.
   Bot(const std::string& programDir, uint64_t seed);
   ~Bot();
   Bot(const Bot&) = delete;
@@ -84,7 +85,7 @@ class Bot {
   bool clickAt(int x, int y, bool right = false, bool holdOneTick = false);
   void tick(int n = 1);
   bool waitForScreen(int32_t screen, int ticks);
-  bool settle(int ticks = 2);
+  void settle(int ticks = 2);
   void backToTown();
 
   // The steps of a trip.
