@@ -44,7 +44,7 @@ constexpr int kNameOkX = 674, kNameOkY = 554;
 constexpr int32_t kPhysical = 1, kMagic = 2, kRestore = 6, kSelfBuff = 7, kDebuff = 8;
 // D-card families the bot tells apart.
 constexpr int32_t kWalk = 1, kLadle = 2, kBoots = 3, kBread = 4, kChestKey = 5, kMedicine = 6,
-                  kDecode = 8, kTrapTool = 11, kRecycle = 27;
+                  kDecode = 8, kRecycle = 27;
 
 const titem& cardOf(const Game& g, int32_t id) { return card(g, id); }
 
@@ -114,7 +114,6 @@ int32_t dCardValue(const Game& g, int32_t id) {
     case kLadle: play = 18; break;
     case kBread: play = 16; break;
     case kChestKey: play = 12; break;
-    case kTrapTool: play = 15; break;
     case kDecode: play = 8; break;
     default: break;
   }
