@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <mutex>
 #include <sstream>
@@ -114,14 +113,6 @@ int parse(int argc, char** argv, Options& o) {
   if (o.threads == 0) o.threads = int32_t(std::max(1u, std::thread::hardware_concurrency()));
   o.threads = std::min(o.threads, o.runs);
   return -1;
-}
-
-std::string findProgramDir() {
-  const std::string exe = vq::executableDir();
-  if (std::filesystem::is_directory(vq::joinPath(exe, "cg"))) return exe;
-  const std::string installed = vq::joinPath(exe, "../share/velquor");
-  if (std::filesystem::is_directory(vq::joinPath(installed, "cg"))) return installed;
-  return exe;
 }
 
 // Runs `work(i)` for i in 0 … runs−1 on the threads, with a progress line on standard error
@@ -232,6 +223,7 @@ int main(int argc, char** argv) {
   Options o;
   const int rc = parse(argc, argv, o);
   if (rc >= 0) return rc;
-  const std::string dir = findProgramDir();
+  // A bot draws and plays nothing: the program's own folder serves as its picture folder.
+  const std::string dir = vq::executableDir();
   return o.journey > 0 ? journeys(o, dir) : trips(o, dir);
 }
