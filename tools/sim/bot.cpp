@@ -44,7 +44,7 @@ constexpr int kNameOkX = 674, kNameOkY = 554;
 constexpr int32_t kPhysical = 1, kMagic = 2, kRestore = 6, kSelfBuff = 7, kDebuff = 8;
 // D-card families the bot tells apart.
 constexpr int32_t kWalk = 1, kLadle = 2, kBoots = 3, kBread = 4, kChestKey = 5, kMedicine = 6,
-                  kDecode = 8, kRecycle = 27;
+                  kDecode = 8, kRecycle = 27, kBucket = 39;
 
 const titem& cardOf(const Game& g, int32_t id) { return card(g, id); }
 
@@ -110,9 +110,10 @@ int32_t dCardValue(const Game& g, int32_t id) {
     case kWalk: play = 10 * std::max(1, c.power); break;
     case kBoots: play = 14; break;
     case kRecycle: play = 30; break;
-    case kMedicine: play = 25; break;
-    case kLadle: play = 18; break;
-    case kBread: play = 16; break;
+    case kMedicine: play = 20 + c.power; break;  // the strongest of a family first
+    case kLadle: play = 14 + c.power / 2; break;
+    case kBucket: play = 20 + c.power / 2; break;
+    case kBread: play = 12 + c.power; break;
     case kChestKey: play = 12; break;
     case kDecode: play = 8; break;
     default: break;
@@ -295,7 +296,12 @@ bool Bot::startNewGame(const std::string& name) {
 std::vector<int32_t> Bot::openDungeons() {
   Game& g = *game_;
   std::vector<int32_t> out;
-  if (!clickCaption("ダンジョンに入る") || !waitForScreen(smDungeonList, 40)) return out;
+  // Straight after a trip the town may still be telling its story, and its rows come over
+  // the first frames.
+  if (!waitForScreen(smTown, 100)) return out;
+  bool clicked = false;
+  for (int i = 0; i < 20 && !(clicked = clickCaption("ダンジョンに入る")); ++i) settle(1);
+  if (!clicked || !waitForScreen(smDungeonList, 40)) return out;
   settle();
   for (int32_t r = kRowDungeonListFirst; r < kRowDungeonListFirst + kDungeonListRows; ++r) {
     const tmenu& e = g.menu.menuTable[size_t(r)];
@@ -310,6 +316,7 @@ Trip Bot::trip(int32_t dungeon) {
   Trip t;
   t.dungeon = dungeon;
   t.level = g.my.level;
+  t.entrant = describe();
   drainLog(nullptr);
   const int64_t yenBefore = g.my.yen;
   int64_t ownedBefore = 0;
@@ -318,6 +325,7 @@ Trip Bot::trip(int32_t dungeon) {
   const int32_t deathsBefore = g.my.deaths;
   const int32_t clearsBefore = clears(dungeon);
 
+  if (std::getenv("VQ_DBG")) { std::fprintf(stderr, "open: screen %d\n", game_->shell.screenMode); for (auto& e : visibleEntries(*game_, false)) std::fprintf(stderr, "  row %d %s\n", e.row, e.text.c_str()); }
   if (!clickCaption("ダンジョンに入る") || !waitForScreen(smDungeonList, 40)) {
     t.stuck = "the dungeon list did not open";
     stuck_ = t.stuck;
@@ -480,7 +488,7 @@ bool Bot::walkStep() {
     int32_t value = 0;
     if (c.event_value > 0 && c.event_value == g.run.event) value = 1000;  // what the event wants
     else if (c.action == kWalk) value = 100 + c.power;
-    else if (c.action == kMedicine || c.action == kLadle) value = g.my.hp * 5 < max_hp(g) * 3 ? 500 : 0;
+    else if (c.action == kMedicine) value = g.my.hp * 5 < max_hp(g) * 3 ? 500 : 0;
     else if (c.action == kBread) value = g.my.hunger < 40 ? 400 : 0;
     else if (c.action == kRecycle) value = g.books.dBook.count < 8 ? 300 : 0;
     else value = 10;

@@ -34,6 +34,7 @@ struct Trip {
   int32_t km = 0;            // the furthest kilometre walked
   std::map<int32_t, int32_t> cardUses;  // battle cards played, by id
   std::string stuck;                    // what the bot saw when it gave up
+  std::string entrant;                  // describe() at entry
 };
 
 // What a stretch of play cost and met, for the speed figures.
@@ -58,8 +59,12 @@ class Bot {
   // One trip into the dungeon, from the town; the bot is in the town again afterwards (unless
   // the trip ended Stuck).
   Trip trip(int32_t dungeon);
-  // Between trips: rest, shop, rebuild both books.
-  void visitTown();
+  // Between trips: rest, shop, rebuild both books, the D.Book for the walk to `nextDungeon`
+  // (0: for the same walk as last time).
+  void visitTown(int32_t nextDungeon = 0);
+  // Whether the walking cards owned can carry a D.Book to the end of the dungeon before the
+  // book runs out, with room left for the food and medicine the walk needs.
+  bool readyFor(int32_t dungeon) const;
 
   // The dungeons the town offers now (listed, not sealed), easiest first.
   std::vector<int32_t> openDungeons();
@@ -114,6 +119,7 @@ class Bot {
   std::string stuck_;
   bool trace_ = false;  // VQ_SIM_TRACE set: every log line goes to standard error
   std::map<int32_t, int32_t> uses_;  // battle cards played on the current trip
+  int32_t plannedKm_ = 0;            // the walk the D.Book is built for
 };
 
 // The value the bot puts on a battle card for its book (0: it does not want it).

@@ -18,6 +18,8 @@ int32_t chooseDungeon(Bot& bot, Route& route) {
     route.failures = 0;
   }
   if (next == 0) return hardestCleared;
+  // A D.Book that runs out before the boss ends the trip: walking cards are bought first.
+  if (hardestCleared != 0 && !bot.readyFor(next)) return hardestCleared;
   if (route.failures % 2 == 1 && hardestCleared != 0) return hardestCleared;
   return next;
 }
@@ -35,9 +37,9 @@ void noteTrip(Route& route, const Trip& t) {
 void playJourney(Bot& bot, int32_t trips, const std::function<bool(int32_t, const Trip&)>& onTrip) {
   Route route;
   for (int32_t n = 1; n <= trips; ++n) {
-    bot.visitTown();
     const int32_t d = chooseDungeon(bot, route);
     if (d == 0) return;
+    bot.visitTown(d);
     const Trip t = bot.trip(d);
     noteTrip(route, t);
     if (!onTrip(n, t) || t.outcome == Outcome::Stuck) return;
@@ -47,11 +49,11 @@ void playJourney(Bot& bot, int32_t trips, const std::function<bool(int32_t, cons
 bool tripAsPlayerWould(Bot& bot, int32_t dungeon, int32_t level, int32_t maxTrips, Trip& out) {
   Route route;
   for (int32_t n = 0; n < maxTrips; ++n) {
-    bot.visitTown();
     int32_t d = chooseDungeon(bot, route);
     if (d == 0) return false;
-    // A player of this career has got this far: the dungeon is next, or was cleared already.
-    const bool ready = route.target == dungeon || bot.clears(dungeon) > 0;
+    // A player of this career has got this far: the dungeon is next and the D.Book can walk
+    // it, or it was cleared already.
+    const bool ready = (route.target == dungeon && bot.readyFor(dungeon)) || bot.clears(dungeon) > 0;
     if (ready) {
       d = dungeon;
       if (bot.level() < level) {
@@ -60,6 +62,7 @@ bool tripAsPlayerWould(Bot& bot, int32_t dungeon, int32_t level, int32_t maxTrip
           if (bot.clears(o) > 0 && o != dungeon) d = o;
       }
     }
+    bot.visitTown(d);
     const Trip t = bot.trip(d);
     if (t.outcome == Outcome::Stuck || (ready && d == dungeon && t.level >= level)) {
       out = t;

@@ -30,6 +30,7 @@ struct Options {
   int32_t journey = 0;
   int32_t maxTrips = 600;
   bool csv = false;
+  bool describe = false;
 };
 
 void printHelp() {
@@ -47,18 +48,21 @@ void printHelp() {
       "  --journey DAYS  play a career from a new game for DAYS trips and list every trip\n"
       "  --max-trips N   trips a career may take to reach the dungeon (default 600)\n"
       "  --csv           print comma-separated values for tools\n"
+      "  --describe      with --dungeon: print each run's character at entry and how its\n"
+      "                  trip ended (to standard error)\n"
       "  --help          show this help and exit\n"
       "\n"
       "Progress goes to standard error.\n");
 }
 
 int parse(int argc, char** argv, Options& o) {
-  enum { kRuns = 1000, kDungeon, kLevel, kSeed, kThreads, kJourney, kMaxTrips, kCsv, kHelp };
+  enum { kRuns = 1000, kDungeon, kLevel, kSeed, kThreads, kJourney, kMaxTrips, kCsv, kDescribe, kHelp };
   static const option opts[] = {
       {"runs", required_argument, nullptr, kRuns},       {"dungeon", required_argument, nullptr, kDungeon},
       {"level", required_argument, nullptr, kLevel},     {"seed", required_argument, nullptr, kSeed},
       {"threads", required_argument, nullptr, kThreads}, {"journey", required_argument, nullptr, kJourney},
       {"max-trips", required_argument, nullptr, kMaxTrips}, {"csv", no_argument, nullptr, kCsv},
+      {"describe", no_argument, nullptr, kDescribe},
       {"help", no_argument, nullptr, kHelp},             {nullptr, 0, nullptr, 0}};
   opterr = 0;
   int c;
@@ -98,6 +102,7 @@ int parse(int argc, char** argv, Options& o) {
         o.maxTrips = int32_t(n);
         break;
       case kCsv: o.csv = true; break;
+      case kDescribe: o.describe = true; break;
       case kHelp: printHelp(); return 0;
       default:
         if (optopt) std::fprintf(stderr, "velquor-sim: option '%s' needs a value\n", argv[optind - 1]);
@@ -206,6 +211,9 @@ int trips(const Options& o, const std::string& dir) {
                    static_cast<unsigned long long>(o.seed + uint64_t(i)), t.stuck.c_str());
     }
     std::lock_guard lock(m);
+    if (o.describe)
+      std::fprintf(stderr, "run %d: %s at km %d%s\n%s\n", i + 1, vq::sim::outcomeName(t.outcome), t.km,
+                   t.reachedBoss ? " (the boss reached)" : "", t.entrant.c_str());
     report.add(t);
   });
   vq::sim::Bot names(dir, 0);

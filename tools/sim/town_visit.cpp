@@ -9,6 +9,7 @@
 #include "character/books.h"
 #include "character/progress.h"
 #include "character/progress_flags.h"
+#include "dungeon/dungeon_table.h"
 #include "dungeon/events.h"
 #include "game.h"
 #include "menu/rows.h"
@@ -29,12 +30,33 @@ constexpr int32_t kHealCardsPer50 = 8;
 // D hand costs food.
 constexpr int32_t kAbilityCardsPer50Battle = 10;
 constexpr int32_t kAbilityCardsPer50D = 6;
-// Copies of each D-card that does not walk (medicine, keys …), and of food, which the long
-// walks eat through.
-constexpr int32_t kHelperCopies = 3;
-constexpr int32_t kFoodCopies = 6;
-constexpr int32_t kFoodFamily = 4;
-int32_t helperCopies(int32_t action) { return action == kFoodFamily ? kFoodCopies : kHelperCopies; }
+// D-card families the bot packs beside its walking cards.
+constexpr int32_t kWalkFamily = 1, kLadleFamily = 2, kBootsFamily = 3, kFoodFamily = 4, kChestKeyFamily = 5,
+                  kMedicineFamily = 6, kRecycleFamily = 27, kBucketFamily = 39;
+// Copies of each helper family (the best cards of it first) for a walk of `km`: the longer the
+// walk, the more food and medicine it eats through.
+int32_t helperCopies(int32_t action, int32_t km) {
+  switch (action) {
+    case kFoodFamily: return 4 + km / 20;
+    case kMedicineFamily: return 3 + km / 12;
+    case kLadleFamily:
+    case kBucketFamily:  // at a spring: healing, the discard pile back, and now and then 不死の水
+    case kBootsFamily:
+    case kRecycleFamily:
+    case kChestKeyFamily: return 3;
+    default: return 0;
+  }
+}
+// An empty D.Book ends the trip as a death, so the walking cards must cover the dungeon's
+// length, with a margin for the cards still in hand at the end and for the pits that throw
+// the walker back.
+int32_t stridesNeeded(int32_t km) { return km + km / 10 + 6; }
+// Book places the readiness check leaves for food and medicine.
+constexpr int32_t kHelperRoom = 8;
+int32_t stride(const titem& c) {
+  return c.kind == kKindDCard && c.action == kWalkFamily && c.is_ability == 0 && c.is_action == 0 ? std::max(c.power, 1)
+                                                                                                 : 0;
+}
 // Ranged blows kept in a Battle Book of 50.
 constexpr int32_t kRangedCardsPer50 = 6;
 
@@ -54,18 +76,46 @@ std::vector<Ranked> ranked(const Game& g, int32_t (*value)(const Game&, int32_t)
   return out;
 }
 
-// Copies owned of the D-cards of one family (all the breads, all the medicines …).
-int32_t ownedOfFamily(const Game& g, int32_t action) {
+// Copies owned of the D-cards of one family (all the breads, all the medicines …) at least as
+// strong as `power`.
+int32_t ownedOfFamily(const Game& g, int32_t action, int32_t power) {
   int32_t n = 0;
   for (int16_t id : g.catalog.namedIds) {
     const titem& c = card(g, id);
-    if (c.kind == kKindDCard && c.action == action && c.is_action == 0) n += g.my.owned[size_t(id)];
+    if (c.kind == kKindDCard && c.action == action && c.is_action == 0 && c.power >= power) n += g.my.owned[size_t(id)];
   }
   return n;
 }
 
 int32_t copiesAllowed(const Game& g, int32_t id) {
   return std::min(g.my.owned[size_t(id)], std::max(card(g, id).rarity, 0));
+}
+
+// The walking cards owned, longest stride first.
+std::vector<int32_t> walkersOwned(const Game& g) {
+  std::vector<int32_t> out;
+  for (int16_t id : g.catalog.namedIds)
+    if (stride(card(g, id)) > 0 && g.my.owned[size_t(id)] > 0 && dCardValue(g, id) > 0) out.push_back(id);
+  std::stable_sort(out.begin(), out.end(),
+                   [&](int32_t a, int32_t b) { return stride(card(g, a)) > stride(card(g, b)); });
+  return out;
+}
+
+// Adds walking cards, longest first, to `want` until they cover `km` or the room runs out.
+// Returns the distance they cover.
+int32_t addWalkers(const Game& g, int32_t km, int32_t& room, std::map<int32_t, int32_t>& want) {
+  int32_t covered = 0;
+  for (auto [id, n] : want) covered += n * stride(card(g, id));
+  for (int32_t id : walkersOwned(g)) {
+    const int32_t s = stride(card(g, id));
+    const int32_t free = copiesAllowed(g, id) - (want.count(id) ? want[id] : 0);
+    const int32_t n = std::min({free, room, (km - covered + s - 1) / s});
+    if (n <= 0) continue;
+    want[id] += n;
+    covered += n * s;
+    room -= n;
+  }
+  return covered;
 }
 
 // The book the bot would play: first up to `reserve` copies of the best cards `reserved`
@@ -96,15 +146,23 @@ std::map<int32_t, int32_t> fillBook(const Game& g, const BookPlan& plan) {
     reserve -= n;
     room -= n;
   }
+  // Ability cards next, the most valuable first, up to their share: their bonuses count for
+  // every copy in the book, however weak a card they would be in the hand.
+  for (const Ranked& r : cards) {
+    if (room <= 0 || abilities <= 0) break;
+    if (card(g, r.id).is_ability <= 0 || want.count(r.id)) continue;
+    const int32_t n = std::min({copiesAllowed(g, r.id), room, abilities});
+    want[r.id] = n;
+    abilities -= n;
+    room -= n;
+  }
   for (const Ranked& r : cards) {
     if (room <= 0) break;
     if (want.count(r.id)) continue;
     const titem& c = card(g, r.id);
+    if (c.is_ability > 0) continue;
     int32_t n = std::min(copiesAllowed(g, r.id), room);
-    if (c.is_ability > 0) {
-      n = std::min(n, abilities);
-      abilities -= n;
-    } else if (const int32_t cap = plan.limited(c); cap > 0) {
+    if (const int32_t cap = plan.limited(c); cap > 0) {
       n = std::min({n, cap, share});
       share -= n;
     }
@@ -116,7 +174,6 @@ std::map<int32_t, int32_t> fillBook(const Game& g, const BookPlan& plan) {
 }
 
 bool rangedBlow(const titem& c) { return c.is_ranged > 0 && c.action / 100 == 1; }
-bool nothingReserved(const titem&) { return false; }
 
 }  // namespace
 
@@ -128,9 +185,40 @@ std::map<int32_t, int32_t> Bot::wantedBattleBook() {
 }
 
 std::map<int32_t, int32_t> Bot::wantedDBook() {
-  // A few of each helper; the rest walking cards, longest strides first.
-  return fillBook(*game_, {dCardValue, [](const titem& c) { return c.action != 1 ? helperCopies(c.action) : 0; },
-                           50, nothingReserved, 0, kAbilityCardsPer50D});
+  const Game& g = *game_;
+  std::map<int32_t, int32_t> want;
+  int32_t room = book_capacity(g);
+  // Enough walking to reach the boss first; then the best of each helper family; Ability
+  // cards with the room left (they clog the hand); more walking to the capacity.
+  addWalkers(g, stridesNeeded(plannedKm_), room, want);
+  std::map<int32_t, int32_t> packed;
+  int32_t abilities = book_capacity(g) * kAbilityCardsPer50D / 50;
+  for (const Ranked& r : ranked(g, dCardValue)) {
+    if (room <= 0) break;
+    const titem& c = card(g, r.id);
+    if (stride(c) > 0) continue;
+    int32_t n = std::min(copiesAllowed(g, r.id), room);
+    if (c.is_ability > 0) {
+      n = std::min(n, abilities);
+      abilities -= n;
+    } else {
+      n = std::min(n, helperCopies(c.action, plannedKm_) - packed[c.action]);
+      packed[c.action] += std::max(n, 0);
+    }
+    if (n <= 0) continue;
+    want[r.id] = n;
+    room -= n;
+  }
+  addWalkers(g, 1 << 20, room, want);
+  return want;
+}
+
+bool Bot::readyFor(int32_t dungeon) const {
+  const Game& g = *game_;
+  std::map<int32_t, int32_t> want;
+  int32_t room = book_capacity(g) - kHelperRoom;
+  const int32_t need = stridesNeeded(dungeonDef(dungeon).length);
+  return addWalkers(g, need, room, want) >= need;
 }
 
 void Bot::rest() {
@@ -201,10 +289,11 @@ void Bot::shop() {
     else if (c.kind == kKindBattle && !heal && bv > battleBar) buys.push_back({id, bv * 1000 / price});
     else if (c.is_ability > 0 && bonusValue(g, c) > 0)
       buys.push_back({id, 4 * std::max(bv, dv) * 1000 / price});  // its bonus counts for every copy in the book
-    else if (c.kind == kKindDCard && c.action == 1 && dv > 10 && g.my.owned[size_t(id)] < 3)
-      buys.push_back({id, dv * 1000 / price});
-    else if (c.kind == kKindDCard && c.action != 1 && dv > 10 && ownedOfFamily(g, c.action) < helperCopies(c.action))
-      buys.push_back({id, dv * 1000 / price});  // one set of each helper is enough
+    else if (stride(c) > 1 && g.my.owned[size_t(id)] < c.rarity)
+      buys.push_back({id, 2 * dv * 1000 / price});  // every long stride leaves a place for a helper
+    else if (c.kind == kKindDCard && stride(c) == 0 && dv > 10 &&
+             ownedOfFamily(g, c.action, c.power) < helperCopies(c.action, plannedKm_))
+      buys.push_back({id, dv * 1000 / price});  // one set of the best of each helper is enough
   }
   std::stable_sort(buys.begin(), buys.end(), [](const Ranked& a, const Ranked& b) { return a.value > b.value; });
   if (trace_) {
@@ -214,7 +303,9 @@ void Bot::shop() {
   }
   for (const Ranked& b : buys) {
     const titem& c = card(g, b.id);
-    const int32_t copies = c.is_ability > 0 ? c.rarity : kBuyCopies;
+    // A closed gate's key is saved for: nothing else is bought until it is.
+    if (isClosedGate(c.event_value) && g.my.yen < c.price) break;
+    const int32_t copies = c.is_ability > 0 || stride(c) > 1 ? c.rarity : kBuyCopies;
     for (int32_t k = 0; k < copies; ++k) {
       // Cards are kept for good: nothing else wants the money.
       if (g.my.owned[size_t(b.id)] >= c.rarity || g.my.yen < c.price) break;
@@ -281,8 +372,9 @@ void Bot::rebuildBooks() {
   editBook(kBookD, wantedDBook());
 }
 
-void Bot::visitTown() {
+void Bot::visitTown(int32_t nextDungeon) {
   Game& g = *game_;
+  if (nextDungeon > 0) plannedKm_ = dungeonDef(nextDungeon).length;
   if (!waitForScreen(smTown, 100)) return;
   settle();
   rest();
