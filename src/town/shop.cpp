@@ -39,11 +39,11 @@ bool belowTwice(int32_t price, int32_t held) {
   return int64_t(price) < int64_t(held) * 2;
 }
 
-bool shopRule(const Game& g, int32_t pass, int32_t id) {
+bool shopRule(const Game& g, int32_t pass, int32_t id, int32_t money) {
   const titem& c = card(g, id);
   if ((pass == 0) != (c.is_action == 0)) return false;
   if (c.kind != kKindDCard && c.kind != kKindBattle && c.kind != kKindItem) return false;
-  if (c.price <= 0 || c.synth_source != 0 || !withinReach(c.price, g.my.yen)) return false;
+  if (c.price <= 0 || c.synth_source != 0 || !withinReach(c.price, money)) return false;
   // Shoes are the one card the shop never runs out of.
   if (id != kCardShoes && !fewerThanRarity(g, id)) return false;
   if (g.my.level < c.grade || !prereqCleared(g, c)) return false;
@@ -93,6 +93,10 @@ bool altarRule(const Game& g, int32_t id) {
 
 }  // namespace
 
+bool shopSells(const Game& g, int32_t id, int32_t money) {
+  return validCardId(id) && (shopRule(g, 0, id, money) || shopRule(g, 1, id, money));
+}
+
 int32_t shopListPasses(const Game&, int32_t kind) {
   switch (kind) {
     case kListShop:
@@ -112,7 +116,7 @@ bool shopListed(const Game& g, int32_t kind, int32_t pass, int32_t id) {
   if (pass < 0 || pass >= shopListPasses(g, kind)) return false;
   switch (kind) {
     case kListShop:
-      return shopRule(g, pass, id);
+      return shopRule(g, pass, id, g.my.yen);
     case kListSynthesis:
       return synthesisRule(g, pass, id);
     case kListAltar:

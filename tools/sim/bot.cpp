@@ -42,6 +42,8 @@ constexpr int kNameOkX = 674, kNameOkY = 554;
 
 // Battle card families by the hundreds of their action code.
 constexpr int32_t kPhysical = 1, kMagic = 2, kRestore = 6, kSelfBuff = 7, kDebuff = 8;
+// The restoring cards that give back HP.
+constexpr int32_t kHealHp = 600, kHealHpByMnd = 602;
 // D-card families the bot tells apart.
 constexpr int32_t kWalk = 1, kLadle = 2, kBoots = 3, kBread = 4, kChestKey = 5, kMedicine = 6,
                   kDecode = 8, kRecycle = 27, kBucket = 39;
@@ -94,7 +96,7 @@ int32_t battleCardValue(const Game& g, int32_t id) {
   switch (family(c)) {
     case kPhysical: play = std::max(1, c.power * hitPercent(c) / 10 + (c.mp_cost == 0 ? 5 : 0)); break;
     case kMagic: play = std::max(1, c.power * 9 - c.mp_cost / 2); break;
-    case kRestore: play = 40 + c.power; break;
+    case kRestore: play = c.action == kHealHp || c.action == kHealHpByMnd ? 40 + c.power : 3; break;
     default: break;
   }
   return std::max(1, play + bonusValue(g, c));
@@ -547,7 +549,7 @@ bool Bot::battleStep() {
     if (!affordable(g, c)) continue;
     int32_t value = 0;
     switch (family(c)) {
-      case kRestore: value = low ? 100000 + c.power : 0; break;
+      case kRestore: value = low && (c.action == kHealHp || c.action == kHealHpByMnd) ? 100000 + c.power : 0; break;
       case kPhysical:
       case kMagic: value = 100 + blowValue(c, foe); break;
       case kSelfBuff:

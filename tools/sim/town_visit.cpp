@@ -16,6 +16,7 @@
 #include "render/entry_draw.h"
 #include "shell/story_queue.h"
 #include "town/card_list.h"
+#include "town/shop.h"
 
 namespace vq::sim {
 
@@ -57,6 +58,8 @@ int32_t stride(const titem& c) {
   return c.kind == kKindDCard && c.action == kWalkFamily && c.is_ability == 0 && c.is_action == 0 ? std::max(c.power, 1)
                                                                                                  : 0;
 }
+// The battle cards that restore HP (the other 600s restore MP or TP, or cure).
+constexpr int32_t kHealHp = 600, kHealHpByMnd = 602;
 // Ranged blows kept in a Battle Book of 50.
 constexpr int32_t kRangedCardsPer50 = 6;
 
@@ -173,6 +176,7 @@ std::map<int32_t, int32_t> fillBook(const Game& g, const BookPlan& plan) {
   return want;
 }
 
+bool healsHp(const titem& c) { return c.action == kHealHp || c.action == kHealHpByMnd; }
 bool rangedBlow(const titem& c) { return c.is_ranged > 0 && c.action / 100 == 1; }
 
 }  // namespace
@@ -180,7 +184,7 @@ bool rangedBlow(const titem& c) { return c.is_ranged > 0 && c.action / 100 == 1;
 std::map<int32_t, int32_t> Bot::wantedBattleBook() {
   // Healing cards: a share of the book; a few ranged blows kept for the flying enemies.
   return fillBook(*game_, {battleCardValue,
-                           [](const titem& c) { return c.action / 100 == 6 ? kHealCardsPer50 : 0; },
+                           [](const titem& c) { return healsHp(c) ? kHealCardsPer50 : 0; },
                            kHealCardsPer50, rangedBlow, kRangedCardsPer50, kAbilityCardsPer50Battle});
 }
 
@@ -251,33 +255,26 @@ void Bot::shop() {
   if (flag(g, kFlagShop) == 0 || !clickRow(kRowTownShop)) return;
   if (!waitForScreen(smShop, 40)) return;
   settle();
-  // What the shop offers, over all its pages.
+  // What the shop sells at this level, whether or not the purse reaches it yet: a player
+  // remembers the prices and saves for what is worth it.
   std::vector<int32_t> offered;
-  int x = 0, y = 0;
-  for (int page = 0; page < 100; ++page) {
-    for (int32_t id = 1; id < kCardCount; ++id)
-      if (card(g, id).listed == 1) offered.push_back(id);
-    if (!listPageButtonPoint(g, 1, x, y)) break;
-    clickAt(x, y, false, true);
+  for (int16_t id : g.catalog.namedIds)
+    if (shopSells(g, id, 1 << 30)) offered.push_back(id);
+  // A new blow must beat the blow that fills the Battle Book (the starting card, at first).
+  int32_t battleBar = 0, fillerCopies = 0;
+  for (auto [id, n] : wantedBattleBook()) {
+    const titem& c = card(g, id);
+    if (c.is_ability > 0 || c.action / 100 != 1 || n <= fillerCopies) continue;
+    fillerCopies = n;
+    battleBar = battleCardValue(g, id);
   }
-  // The Battle Book's weakest card is the bar a purchase must clear; walking cards must
-  // stride further than the shortest one in the D.Book.
-  const std::map<int32_t, int32_t> battle = wantedBattleBook();
-  int32_t battleBar = 0;
-  int32_t battleCount = 0;
-  for (auto [id, n] : battle) {
-    battleCount += n;
-    const int32_t v = battleCardValue(g, id);
-    battleBar = battleBar == 0 ? v : std::min(battleBar, v);
-  }
-  if (battleCount < book_capacity(g)) battleBar = 0;
   std::vector<Ranked> buys;
   for (int32_t id : offered) {
     const titem& c = card(g, id);
     const int32_t price = std::max(c.price, 1);
     const int32_t bv = battleCardValue(g, id);
     const int32_t dv = dCardValue(g, id);
-    const bool heal = c.kind == kKindBattle && c.action / 100 == 6;
+    const bool heal = c.kind == kKindBattle && healsHp(c);
     // A closed gate's key first; then healing cards until the book's share of them is owned;
     // the rest must beat the book.
     if (isClosedGate(c.event_value)) {
@@ -303,8 +300,8 @@ void Bot::shop() {
   }
   for (const Ranked& b : buys) {
     const titem& c = card(g, b.id);
-    // A closed gate's key is saved for: nothing else is bought until it is.
-    if (isClosedGate(c.event_value) && g.my.yen < c.price) break;
+    // The best buy for the money is saved for: nothing worth less is bought until it is.
+    if (g.my.yen < c.price) break;
     const int32_t copies = c.is_ability > 0 || stride(c) > 1 ? c.rarity : kBuyCopies;
     for (int32_t k = 0; k < copies; ++k) {
       // Cards are kept for good: nothing else wants the money.
