@@ -37,6 +37,17 @@ constexpr int64_t kTripTickLimit = 300000;
 // Clicks on one screen without the game moving on, before the bot calls it stuck.
 constexpr int kIdleLimit = 4000;
 
+// Clears of a dungeon before the bot fights its first cosmic gate, and how far ahead the
+// hardest cleared dungeon must be before it fights the first (twice that for the second).
+constexpr int32_t kGateAfterClears = 8;
+constexpr int32_t kGateLead = 2;
+
+// Kilometres before the boss from which the bot heals to full.
+constexpr int32_t kBossNearKm = 4;
+
+// The chaos slot's element buttons.
+constexpr int32_t kSlotElements = 8;
+
 // The name-entry panel's OK button.
 constexpr int kNameOkX = 674, kNameOkY = 554;
 
@@ -55,6 +66,16 @@ bool affordable(const Game& g, const titem& c) {
 }
 
 int32_t family(const titem& c) { return c.action / 100; }
+
+// Blows a physical card strikes: twin blades twice, slaps and whips as often as they say.
+int32_t hitsOf(const titem& c) {
+  switch (c.action) {
+    case 104: return 2;
+    case 102:
+    case 108: return std::max(1, c.value3);
+    default: return 1;
+  }
+}
 
 // Hit chance in percent, as the table gives it (a card without one always lands).
 int32_t hitPercent(const titem& c) { return c.value2 > 0 ? std::min(c.value2, 100) : 100; }
@@ -76,7 +97,7 @@ const char* outcomeName(Outcome o) {
 // a point of STR adds to every blow, a point of VIT takes one off every blow taken.
 int32_t bonusValue(const Game& g, const titem& c) {
   const int32_t hp = std::clamp(max_hp(g), 10, 60);
-  return c.maxhp_bonus * 900 / hp + c.str_bonus * 20 + c.vit_bonus * 25 + c.int_bonus * 2 +
+  return c.maxhp_bonus * 900 / hp + c.str_bonus * 60 + c.vit_bonus * 50 + c.int_bonus * 2 +
          c.mnd_bonus * 2 + c.dex_bonus * 3 + c.agi_bonus * 3 + c.guard_bonus * 2 + c.crit_bonus * 2 +
          c.tp_rate_bonus;
 }
@@ -94,7 +115,15 @@ int32_t battleCardValue(const Game& g, int32_t id) {
   if (c.is_ability > 0) return std::max(0, bonusValue(g, c));
   int32_t play = 3;
   switch (family(c)) {
-    case kPhysical: play = std::max(1, c.power * hitPercent(c) / 10 + (c.mp_cost == 0 ? 5 : 0)); break;
+    case kPhysical: {
+      // A blow is worth what gets through the defence of the enemies the player meets now.
+      int32_t hardest = 0;
+      for (int32_t d = 1; d < kDungeonSlots; ++d)
+        if (vq::clears(g, d) > 0) hardest = d;
+      const int32_t through = std::max(1, c.power + stat_str(g, 0) - (1 + hardest / 2));
+      play = std::max(1, hitsOf(c) * through * hitPercent(c) / 10 + (c.mp_cost == 0 ? 5 : 0));
+      break;
+    }
     case kMagic: play = std::max(1, c.power * 9 - c.mp_cost / 2); break;
     case kRestore: play = c.action == kHealHp || c.action == kHealHpByMnd ? 40 + c.power : 3; break;
     default: break;
@@ -354,6 +383,11 @@ Trip Bot::trip(int32_t dungeon) {
     if (battle && !wasInBattle) {
       ++t.battles;
       ++counters_.battles;
+      if (trace_)
+        for (int32_t r = 1; r < kFighterRows; ++r)
+          if (const tenemy& e = g.battle.fighters[size_t(r)]; e.alive > 0 && !e.name.empty())
+            std::fprintf(stderr, "[foe] %s HP %d STR %d VIT %d DEX %d AGI %d\n", e.name.c_str(), e.hp, stat_str(g, r),
+                         stat_vit(g, r), stat_dex(g, r), stat_agi(g, r));
     }
     wasInBattle = battle;
     if (storyPending(g)) {
@@ -427,6 +461,22 @@ Trip Bot::trip(int32_t dungeon) {
   return t;
 }
 
+// Spends the chaos-slot rights, turning through the elements.
+void Bot::spinSlots() {
+  Game& g = *game_;
+  if (g.my.slot_rights < 1 || !clickRow(kRowTownChaosSlot) || !waitForScreen(smChaosSlot, 40)) return;
+  settle();
+  for (int32_t spin = 0; spin < 1000 && g.my.slot_rights >= 1; ++spin) {
+    const int32_t before = g.my.slot_rights;
+    if (!clickRow(kRowSlotFirst + spin % kSlotElements) || g.my.slot_rights == before) break;
+    // The spin turns for a while, then the slot screen comes back.
+    if (!waitForScreen(smChaosSlot, 200)) break;
+    settle();
+  }
+  drainLog(nullptr);
+  backToTown();
+}
+
 bool Bot::retire() {
   Game& g = *game_;
   if (g.run.sealedReturn != 0) return false;
@@ -481,6 +531,10 @@ bool Bot::walkStep() {
   // The tool the event asks for, offered beside the hand.
   for (const Row& r : rs)
     if (r.row == kRowToolPrompt) return click(r);
+  // Medicine below 60 % HP on the way; close to the boss, everything that heals goes in
+  // before the last steps.
+  const bool bossNear = g.my.km_walked + kBossNearKm >= g.run.def.length;
+  const int32_t healBelowFifths = bossNear ? 5 : 3;
   const Row* best = nullptr;
   int32_t bestValue = -1;
   for (const Row& r : rs) {
@@ -490,7 +544,7 @@ bool Bot::walkStep() {
     int32_t value = 0;
     if (c.event_value > 0 && c.event_value == g.run.event) value = 1000;  // what the event wants
     else if (c.action == kWalk) value = 100 + c.power;
-    else if (c.action == kMedicine) value = g.my.hp * 5 < max_hp(g) * 3 ? 500 : 0;
+    else if (c.action == kMedicine) value = g.my.hp * 5 < max_hp(g) * healBelowFifths ? 500 : 0;
     else if (c.action == kBread) value = g.my.hunger < 40 ? 400 : 0;
     else if (c.action == kRecycle) value = g.books.dBook.count < 8 ? 300 : 0;
     else value = 10;
@@ -517,17 +571,18 @@ int32_t weakestEnemy(const Game& g) {
   return best;
 }
 
-// What a blow of the card is worth against that enemy: a flying one shrugs off half of a melee
-// blow and takes a ranged one twice; some resist magic or ranged blows.
-int32_t blowValue(const titem& c, const tenemy* e) {
-  int32_t v = family(c) == kMagic ? c.power * 90 : c.power * hitPercent(c);
+// What a blow of the card is worth against that enemy: what gets through its defence; a flying
+// one shrugs off half of a melee blow and takes a ranged one twice; some resist magic or
+// ranged blows.
+int32_t blowValue(const Game& g, const titem& c, int32_t target) {
+  const tenemy* e = target > 0 ? &g.battle.fighters[size_t(target)] : nullptr;
+  if (family(c) == kMagic) return c.power * 90 / (e && e->res_magic ? 2 : 1);
+  const int32_t guard = e ? stat_vit(g, target) : 0;
+  int32_t v = hitsOf(c) * std::max(1, c.power + stat_str(g, 0) - guard) * hitPercent(c);
   if (!e) return v;
-  if (family(c) == kPhysical) {
-    if (e->flying) v = c.is_ranged ? v * 2 : v / 2;
-    if (c.is_ranged && (e->res_ranged || e->ranged_guard)) v /= 2;
-    if (e->res_physical) v /= 2;
-  }
-  if (family(c) == kMagic && e->res_magic) v /= 2;
+  if (e->flying) v = c.is_ranged ? v * 2 : v / 2;
+  if (c.is_ranged && (e->res_ranged || e->ranged_guard)) v /= 2;
+  if (e->res_physical) v /= 2;
   return v;
 }
 
@@ -538,7 +593,6 @@ bool Bot::battleStep() {
   if (!battleOn(g)) return false;
   const bool low = g.my.hp * 100 < max_hp(g) * 45;
   const int32_t target = weakestEnemy(g);
-  const tenemy* foe = target > 0 ? &g.battle.fighters[size_t(target)] : nullptr;
   const std::vector<Row> rs = rows();
   const Row* best = nullptr;
   int32_t bestValue = 0;
@@ -551,7 +605,7 @@ bool Bot::battleStep() {
     switch (family(c)) {
       case kRestore: value = low && (c.action == kHealHp || c.action == kHealHpByMnd) ? 100000 + c.power : 0; break;
       case kPhysical:
-      case kMagic: value = 100 + blowValue(c, foe); break;
+      case kMagic: value = 100 + blowValue(g, c, target); break;
       case kSelfBuff:
       case kDebuff: value = 50; break;
       default: value = 20; break;
@@ -591,9 +645,18 @@ bool Bot::targetStep() {
   return false;
 }
 
-// At the boss node: fight when fit for it, else go home.
+// At the boss node: fight when fit for it, else go home. An open cosmic gate is fought
+// instead when the dungeon has become routine and the player is at full strength: its boss
+// is harder, and beating it raises the player's statistics for good.
 bool Bot::areaEndStep() {
   Game& g = *game_;
+  const int32_t d = g.run.dungeon;
+  int32_t hardest = 0;
+  for (int32_t o = 1; o < kDungeonSlots; ++o)
+    if (vq::clears(g, o) > 0) hardest = o;
+  const bool fresh = g.my.hp * 10 >= max_hp(g) * 9;
+  if (fresh && clears(d) >= kGateAfterClears && d + kGateLead <= hardest && clickCaption("開きし宇宙門")) return true;
+  if (fresh && d + 2 * kGateLead <= hardest && clickCaption("開きし第二宇宙門")) return true;
   if (g.my.hp * 5 >= max_hp(g) * 3 && clickCaption("挑む")) return true;
   return clickCaption("リタイア") || clickCaption("帰還する");
 }

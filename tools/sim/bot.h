@@ -104,6 +104,7 @@ class Bot {
 
   // The town.
   void rest();
+  void spinSlots();
   void shop();
   void rebuildBooks();
   bool editBook(int32_t book, const std::map<int32_t, int32_t>& want);

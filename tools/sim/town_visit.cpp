@@ -179,6 +179,16 @@ std::map<int32_t, int32_t> fillBook(const Game& g, const BookPlan& plan) {
 bool healsHp(const titem& c) { return c.action == kHealHp || c.action == kHealHpByMnd; }
 bool rangedBlow(const titem& c) { return c.is_ranged > 0 && c.action / 100 == 1; }
 
+// Battle cards owned of the same sort as `c` (healing, ranged blows) and at least as strong.
+int32_t ownedAlike(const Game& g, bool (*sort)(const titem&), const titem& c) {
+  int32_t n = 0;
+  for (int16_t id : g.catalog.namedIds) {
+    const titem& o = card(g, id);
+    if (o.kind == kKindBattle && sort(o) && o.power >= c.power) n += g.my.owned[size_t(id)];
+  }
+  return n;
+}
+
 }  // namespace
 
 std::map<int32_t, int32_t> Bot::wantedBattleBook() {
@@ -281,16 +291,21 @@ void Bot::shop() {
       buys.push_back({id, 1 << 30});
       continue;
     }
-    if (heal && g.my.owned[size_t(id)] < 4) buys.push_back({id, 2 * bv * 1000 / price});
-    else if (rangedBlow(c) && bv > 0 && g.my.owned[size_t(id)] < kRangedCardsPer50) buys.push_back({id, 2 * bv * 1000 / price});
-    else if (c.kind == kKindBattle && !heal && bv > battleBar) buys.push_back({id, bv * 1000 / price});
+    if (heal && ownedAlike(g, healsHp, c) < kHealCardsPer50) buys.push_back({id, 2 * bv * 1000 / price});
+    else if (rangedBlow(c) && bv > 0 && ownedAlike(g, rangedBlow, c) < kRangedCardsPer50)
+      buys.push_back({id, 2 * bv * 1000 / price});
     else if (c.is_ability > 0 && bonusValue(g, c) > 0)
       buys.push_back({id, 4 * std::max(bv, dv) * 1000 / price});  // its bonus counts for every copy in the book
+    else if (c.kind == kKindBattle && !heal && bv > battleBar) buys.push_back({id, bv * 1000 / price});
     else if (stride(c) > 1 && g.my.owned[size_t(id)] < c.rarity)
       buys.push_back({id, 2 * dv * 1000 / price});  // every long stride leaves a place for a helper
     else if (c.kind == kKindDCard && stride(c) == 0 && dv > 10 &&
-             ownedOfFamily(g, c.action, c.power) < helperCopies(c.action, plannedKm_))
-      buys.push_back({id, dv * 1000 / price});  // one set of the best of each helper is enough
+             ownedOfFamily(g, c.action, c.power) < helperCopies(c.action, plannedKm_)) {
+      // One set of the best of each helper is enough. Buckets come first for an injured
+      // player: at a spring they now and then find 不死の水.
+      const int32_t urgent = c.action == kBucketFamily && g.my.injury * 2 >= g.my.injury_max ? 8 : 1;
+      buys.push_back({id, urgent * dv * 1000 / price});
+    }
   }
   std::stable_sort(buys.begin(), buys.end(), [](const Ranked& a, const Ranked& b) { return a.value > b.value; });
   if (trace_) {
@@ -375,6 +390,7 @@ void Bot::visitTown(int32_t nextDungeon) {
   if (!waitForScreen(smTown, 100)) return;
   settle();
   rest();
+  spinSlots();
   shop();
   rebuildBooks();
   while (storyPending(g)) {
