@@ -57,7 +57,7 @@ constexpr int32_t kPhysical = 1, kMagic = 2, kRestore = 6, kSelfBuff = 7, kDebuf
 constexpr int32_t kHealHp = 600, kHealHpByMnd = 602;
 // D-card families the bot tells apart.
 constexpr int32_t kWalk = 1, kLadle = 2, kBoots = 3, kBread = 4, kChestKey = 5, kMedicine = 6,
-                  kDecode = 8, kRecycle = 27, kBucket = 39;
+                  kDecode = 8, kEscape = 12, kRecycle = 27, kBucket = 39;
 
 const titem& cardOf(const Game& g, int32_t id) { return card(g, id); }
 
@@ -144,6 +144,7 @@ int32_t dCardValue(const Game& g, int32_t id) {
     case kMedicine: play = 20 + c.power; break;  // the strongest of a family first
     case kLadle: play = 14 + c.power / 2; break;
     case kBucket: play = 20 + c.power / 2; break;
+    case kEscape: play = 40; break;
     case kBread: play = 12 + c.power; break;
     case kChestKey: play = 12; break;
     case kDecode: play = 8; break;
@@ -430,8 +431,11 @@ Trip Bot::trip(int32_t dungeon) {
       default: break;
     }
     if (screen == smHand && !battle && !g.books.play.inBattle && g.my.hp * 10 < max_hp(g) * 4 && inDungeon(g)) {
-      // Nearly dead on the way: go home with what is carried.
-      retire();
+      // Nearly dead on the way: go home with what is carried, by an escape pod when one is in
+      // hand (nothing lost, no injury), else by retiring.
+      if (trace_)
+        std::fprintf(stderr, "[retire] km %d HP %d/%d injury %d\n", g.my.km_walked, g.my.hp, max_hp(g), g.my.injury);
+      if (!playEscape()) retire();
     }
     if (!acted) {
       tick();
@@ -475,6 +479,15 @@ void Bot::spinSlots() {
   }
   drainLog(nullptr);
   backToTown();
+}
+
+bool Bot::playEscape() {
+  Game& g = *game_;
+  for (const Row& r : rows())
+    if (r.row >= kRowHandFirst && r.row <= kRowHandLast &&
+        cardOf(g, g.menu.menuTable[size_t(r.row)].param).action == kEscape)
+      return click(r);
+  return false;
 }
 
 bool Bot::retire() {
@@ -547,6 +560,7 @@ bool Bot::walkStep() {
     else if (c.action == kMedicine) value = g.my.hp * 5 < max_hp(g) * healBelowFifths ? 500 : 0;
     else if (c.action == kBread) value = g.my.hunger < 40 ? 400 : 0;
     else if (c.action == kRecycle) value = g.books.dBook.count < 8 ? 300 : 0;
+    else if (c.action == kEscape) value = -1;  // kept for the way home
     else value = 10;
     if (value > bestValue) {
       bestValue = value;
@@ -586,6 +600,14 @@ int32_t blowValue(const Game& g, const titem& c, int32_t target) {
   return v;
 }
 
+bool strongRareEnemy(const Game& g) {
+  for (int32_t s = 1; s < kFighterRows; ++s) {
+    const tenemy& e = g.battle.fighters[size_t(s)];
+    if (e.alive > 0 && !e.name.empty() && e.is_ex > 0 && e.boss_kind == 0 && e.max_hp * 3 >= max_hp(g)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool Bot::battleStep() {
@@ -615,9 +637,11 @@ bool Bot::battleStep() {
       best = &r;
     }
   }
-  // Nearly dead with no healing in hand: run, where running is allowed.
+  // Nearly dead with no healing in hand: run, where running is allowed. A rare enemy made in
+  // the player's own image (as much HP as half the player's) is no fight to pick either.
   const bool healing = best && bestValue >= 100000;
   if (g.my.hp * 100 < max_hp(g) * 30 && !healing && flee()) return true;
+  if (strongRareEnemy(g) && flee()) return true;
   if (!best) return discardDeadCard();
   uses_[g.menu.menuTable[size_t(best->row)].param] += 1;
   return click(*best);

@@ -99,6 +99,7 @@ class Bot {
   bool targetStep();
   bool areaEndStep();
   bool retire();
+  bool playEscape();
   bool discardDeadCard();
   bool flee();
 

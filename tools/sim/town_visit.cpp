@@ -33,13 +33,14 @@ constexpr int32_t kAbilityCardsPer50Battle = 10;
 constexpr int32_t kAbilityCardsPer50D = 6;
 // D-card families the bot packs beside its walking cards.
 constexpr int32_t kWalkFamily = 1, kLadleFamily = 2, kBootsFamily = 3, kFoodFamily = 4, kChestKeyFamily = 5,
-                  kMedicineFamily = 6, kRecycleFamily = 27, kBucketFamily = 39;
+                  kMedicineFamily = 6, kEscapeFamily = 12, kRecycleFamily = 27, kBucketFamily = 39;
 // Copies of each helper family (the best cards of it first) for a walk of `km`: the longer the
 // walk, the more food and medicine it eats through.
 int32_t helperCopies(int32_t action, int32_t km) {
   switch (action) {
     case kFoodFamily: return 4 + km / 20;
     case kMedicineFamily: return 3 + km / 12;
+    case kEscapeFamily: return 2;  // home with everything carried, and no injury
     case kLadleFamily:
     case kBucketFamily:  // at a spring: healing, the discard pile back, and now and then 不死の水
     case kBootsFamily:
@@ -60,6 +61,9 @@ int32_t stride(const titem& c) {
 }
 // The battle cards that restore HP (the other 600s restore MP or TP, or cure).
 constexpr int32_t kHealHp = 600, kHealHpByMnd = 602;
+// What a point of value a new blow adds over the book's filler card is worth, against the
+// other purchases.
+constexpr int32_t kBlowGainWeight = 20;
 // Ranged blows kept in a Battle Book of 50.
 constexpr int32_t kRangedCardsPer50 = 6;
 
@@ -159,17 +163,23 @@ std::map<int32_t, int32_t> fillBook(const Game& g, const BookPlan& plan) {
     abilities -= n;
     room -= n;
   }
+  // Then the cards of the limited sort (healing) up to their share, before the starting card
+  // that any book could be filled with takes the rest; then the others by value.
+  for (const Ranked& r : cards) {
+    if (room <= 0 || share <= 0) break;
+    const titem& c = card(g, r.id);
+    const int32_t cap = plan.limited(c);
+    if (cap <= 0 || c.is_ability > 0 || want.count(r.id)) continue;
+    const int32_t n = std::min({copiesAllowed(g, r.id), room, cap, share});
+    want[r.id] = n;
+    share -= n;
+    room -= n;
+  }
   for (const Ranked& r : cards) {
     if (room <= 0) break;
-    if (want.count(r.id)) continue;
     const titem& c = card(g, r.id);
-    if (c.is_ability > 0) continue;
-    int32_t n = std::min(copiesAllowed(g, r.id), room);
-    if (const int32_t cap = plan.limited(c); cap > 0) {
-      n = std::min({n, cap, share});
-      share -= n;
-    }
-    if (n <= 0) continue;
+    if (want.count(r.id) || c.is_ability > 0 || plan.limited(c) > 0) continue;
+    const int32_t n = std::min(copiesAllowed(g, r.id), room);
     want[r.id] = n;
     room -= n;
   }
@@ -296,7 +306,8 @@ void Bot::shop() {
       buys.push_back({id, 2 * bv * 1000 / price});
     else if (c.is_ability > 0 && bonusValue(g, c) > 0)
       buys.push_back({id, 4 * std::max(bv, dv) * 1000 / price});  // its bonus counts for every copy in the book
-    else if (c.kind == kKindBattle && !heal && bv > battleBar) buys.push_back({id, bv * 1000 / price});
+    else if (c.kind == kKindBattle && !heal && bv > battleBar)
+      buys.push_back({id, (bv - battleBar) * kBlowGainWeight * 1000 / price});  // by what it adds over the filler
     else if (stride(c) > 1 && g.my.owned[size_t(id)] < c.rarity)
       buys.push_back({id, 2 * dv * 1000 / price});  // every long stride leaves a place for a helper
     else if (c.kind == kKindDCard && stride(c) == 0 && dv > 10 &&
@@ -380,8 +391,16 @@ bool Bot::editBook(int32_t book, const std::map<int32_t, int32_t>& want) {
 }
 
 void Bot::rebuildBooks() {
-  editBook(kBookBattle, wantedBattleBook());
-  editBook(kBookD, wantedDBook());
+  const std::map<int32_t, int32_t> battle = wantedBattleBook(), d = wantedDBook();
+  if (trace_) {
+    std::fprintf(stderr, "[books] battle:");
+    for (auto [id, n] : battle) std::fprintf(stderr, " %s×%d", card(*game_, id).name.c_str(), n);
+    std::fprintf(stderr, "\n[books] D:");
+    for (auto [id, n] : d) std::fprintf(stderr, " %s×%d", card(*game_, id).name.c_str(), n);
+    std::fprintf(stderr, "\n");
+  }
+  editBook(kBookBattle, battle);
+  editBook(kBookD, d);
 }
 
 void Bot::visitTown(int32_t nextDungeon) {
