@@ -9,9 +9,9 @@
 
 namespace vq::sim {
 
-// Clears of a dungeon before a player tries the next one: a careful player makes sure the
-// last one was no fluke, and moves on before its boss grows much stronger with the clears.
-constexpr int32_t kClearsBeforeMovingOn = 5;
+// Clears of a dungeon before a player tries the next one: a careful player farms the last
+// dungeon until it is routine (and its money has bought the HP the next boss asks for).
+constexpr int32_t kClearsBeforeMovingOn = 10;
 
 // The next dungeon: the easiest open one not cleared yet, once the hardest cleared one has
 // been cleared kClearsBeforeMovingOn times (until then, that one again). After a failed try at
