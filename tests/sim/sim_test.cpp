@@ -2,6 +2,7 @@
 // a career keeps the player's books and purse within the game's rules, and the tables add up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -11,6 +12,7 @@
 #include "bot.h"
 #include "catalog/catalog.h"
 #include "character/books.h"
+#include "dungeon/dungeon_table.h"
 #include "game.h"
 #include "journey.h"
 #include "report.h"
@@ -89,9 +91,16 @@ TEST(SimBot, ShortCareerStaysWithinTheRules) {
     EXPECT_LE(countKind(g, kKindDCard), room);
     EXPECT_LE(count_ability_in_book(g, kKindBattle), kMaxAbilityInBook);
     EXPECT_LE(count_ability_in_book(g, kKindDCard), kMaxAbilityInBook);
-    // Never more copies in a book than the player owns.
-    for (int32_t id = 1; id < kCardCount; ++id)
-      EXPECT_LE(g.my.book_count[size_t(id)], g.my.owned[size_t(id)]) << card(g, id).name;
+    // Never more copies in a book than the player owns; the D.Book it walked with could
+    // reach the boss (an empty D.Book ends the trip).
+    int32_t strides = 0;
+    for (int32_t id = 1; id < kCardCount; ++id) {
+      const titem& c = card(g, id);
+      EXPECT_LE(g.my.book_count[size_t(id)], g.my.owned[size_t(id)]) << c.name;
+      if (c.kind == kKindDCard && c.action == 1 && c.is_ability == 0)
+        strides += g.my.book_count[size_t(id)] * std::max(c.power, 1);
+    }
+    EXPECT_GT(strides, dungeonDef(t.dungeon).length);
     return !HasFailure();
   });
   EXPECT_EQ(played, 25);

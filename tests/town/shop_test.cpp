@@ -134,6 +134,9 @@ TEST(ShopList, TheShopRule) {
     s.g().my.yen = k.money;
     if (k.setUp) k.setUp(s);
     EXPECT_EQ(s.listed(kListShop, k.id), k.listed);
+    // The same rule asked for a purse of one's choosing: the money held plays no part.
+    s.g().my.yen = 0;
+    EXPECT_EQ(shopSells(s.g(), k.id, k.money), k.listed);
   }
   // Learned actions come in the second pass only.
   ShopGame s;
