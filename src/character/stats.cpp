@@ -35,7 +35,7 @@ int32_t cardSources(const Game& g, int32_t titem::*f, bool titles, int32_t bookB
   // Summed in 64 bits: thousands of book copies of a card with a large bonus are more than
   // an int32_t holds.
   int64_t sum = 0;
-  for (int16_t id : g.catalog.bonusIds) {
+  for (int16_t id : cardsWith(g, f)) {
     const titem& c = cards[size_t(id)];
     const int32_t v = c.*f;
     if (v == 0) continue;
@@ -208,7 +208,7 @@ int32_t max_hp(const Game& g) {
   const tmy& my = g.my;
   const auto& cards = g.catalog.cards;
   int32_t v = satAdd(my.base_maxhp, cardSources(g, &titem::maxhp_bonus, true, 3000, true));
-  for (int16_t id : g.catalog.bonusIds) {
+  for (int16_t id : cardsWith(g, &titem::maxhp_bonus)) {
     const titem& c = cards[size_t(id)];
     if (c.maxhp_bonus == 0 || my.owned[size_t(id)] <= 0) continue;
     if (id >= 6000 && c.kind == kKindGrowth)
@@ -251,7 +251,7 @@ int32_t guard_total(const Game& g) {
 
 int32_t bonus_total(const Game& g, int32_t titem::*field) {
   int64_t sum = 0;
-  for (int16_t id : g.catalog.bonusIds) {
+  for (int16_t id : cardsWith(g, field)) {
     const int32_t v = g.catalog.cards[size_t(id)].*field;
     if (v > 0) sum += satMul(g.my.owned[size_t(id)], v);
   }
