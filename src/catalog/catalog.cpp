@@ -1,7 +1,6 @@
 #include "catalog/catalog.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cstring>
 
@@ -266,16 +265,21 @@ void buildGrowthAndMaterials(Game& g) {
   material(kCardImmortalWater);
 }
 
-// One bit per ability bonus the card carries, in the order of bonusFields().
-uint32_t bonusMask(const titem& c) {
-  uint32_t mask = 0;
-  for (size_t i = 0; i < kBonusFieldCount; ++i) {
-    if (c.*bonusFields()[i] != 0) mask |= uint32_t(1) << i;
-  }
-  return mask;
+using BonusValues = std::array<int32_t, kBonusFieldCount>;
+
+// The card's ability bonuses in the order of bonusFields().
+BonusValues bonusValues(const titem& c) {
+  BonusValues v;
+  for (size_t i = 0; i < kBonusFieldCount; ++i) v[i] = c.*bonusFields()[i];
+  return v;
 }
 
-bool hasBonus(const titem& c) { return bonusMask(c) != 0; }
+bool hasBonus(const titem& c) {
+  for (int32_t titem::*f : bonusFields()) {
+    if (c.*f != 0) return true;
+  }
+  return false;
+}
 
 void appendNumber(std::string& t, int32_t v) {
   char digits[12];
@@ -471,8 +475,11 @@ void indexNames(CatalogState& cat) {
     const std::string& name = cat.cards[size_t(id)].name;
     if (name.empty()) continue;
     cat.namedIds.push_back(int16_t(id));
-    for (uint32_t mask = bonusMask(cat.cards[size_t(id)]); mask != 0; mask &= mask - 1)
-      cat.bonusHolders[size_t(std::countr_zero(mask))].push_back(int16_t(id));
+    const titem& c = cat.cards[size_t(id)];
+    for (size_t i = 0; i < kBonusFieldCount; ++i) {
+      const int32_t v = c.*bonusFields()[i];
+      if (v != 0) cat.bonusHolders[i].push_back({int16_t(id), v});
+    }
     uint32_t slot = nameHash(name) & (kNameSlots - 1);
     for (;;) {
       int16_t& s = cat.nameSlots[slot];
@@ -536,13 +543,13 @@ void rebuildTitles(Game& g) {
   struct Was {
     int32_t id;
     std::string name;
-    uint32_t bonuses;
+    BonusValues bonuses;
   };
   std::vector<Was> was;
   for (int16_t id : cat.namedIds) {
     if (!inTitleRange(id)) continue;
     titem& c = cat.cards[size_t(id)];
-    was.push_back({id, std::move(c.name), bonusMask(c)});
+    was.push_back({id, std::move(c.name), bonusValues(c)});
     assignKeepingPlacement(c, blankCard());
   }
   build_titles(g);
@@ -555,7 +562,7 @@ void rebuildTitles(Game& g) {
       if (c.name.empty()) continue;
       finishCard(c, id, g.my.rarity_shift[size_t(id)], ability);
       if (n >= was.size() || was[n].id != id || was[n].name != c.name ||
-          was[n].bonuses != bonusMask(c)) {
+          was[n].bonuses != bonusValues(c)) {
         sameNames = false;
       }
       ++n;
@@ -638,12 +645,12 @@ int32_t card_id_of(const Game& g, std::string_view name) {
   return 0;
 }
 
-const std::vector<int16_t>& cardsWith(const Game& g, int32_t titem::*field) {
+const std::vector<BonusHolder>* bonusHolders(const Game& g, int32_t titem::*field) {
   const auto& fields = bonusFields();
   for (size_t i = 0; i < kBonusFieldCount; ++i) {
-    if (fields[i] == field) return g.catalog.bonusHolders[i];
+    if (fields[i] == field) return &g.catalog.bonusHolders[i];
   }
-  return g.catalog.namedIds;
+  return nullptr;
 }
 
 int32_t count_element_in_book(const Game& g, int32_t element) {
