@@ -38,6 +38,9 @@ void forEachHolder(const Game& g, int32_t titem::*f, Fn&& fn) {
   }
 }
 
+// count × bonus, saturating: both are int32_t, so the product is exact in 64 bits.
+int64_t times(int32_t count, int32_t bonus) { return clampToInt32(int64_t(count) * bonus); }
+
 bool ownedTitle(const Game& g, int32_t id) {
   return id >= kFirstTitleCard && id <= kLastTitleCard && g.my.owned[size_t(id)] > 0 &&
          g.catalog.cards[size_t(id)].kind == kKindTitle;
@@ -54,7 +57,7 @@ int32_t cardSources(const Game& g, int32_t titem::*f, bool titles, int32_t bookB
   // an int32_t holds.
   int64_t sum = 0;
   forEachHolder(g, f, [&](int32_t id, int32_t v) {
-    if (id < bookBelow) sum += satMul(my.book_count[size_t(id)], v);
+    if (id < bookBelow) sum += times(my.book_count[size_t(id)], v);
     if (titles && ownedTitle(g, id)) sum += v;
   });
   sum += medalBonus(g, f);
@@ -263,7 +266,7 @@ int32_t guard_total(const Game& g) {
 int32_t bonus_total(const Game& g, int32_t titem::*field) {
   int64_t sum = 0;
   forEachHolder(g, field, [&](int32_t id, int32_t v) {
-    if (v > 0) sum += satMul(g.my.owned[size_t(id)], v);
+    if (v > 0) sum += times(g.my.owned[size_t(id)], v);
   });
   return std::max(clampToInt32(sum), 0);
 }
