@@ -36,6 +36,18 @@ const std::vector<CardIntField>& cardIntFields() {
   return fields;
 }
 
+const std::array<int32_t titem::*, kBonusFieldCount>& bonusFields() {
+  static constexpr std::array<int32_t titem::*, kBonusFieldCount> kFields = {
+      &titem::maxhp_bonus,  &titem::maxmp_bonus,    &titem::tp_rate_bonus,  &titem::str_bonus,
+      &titem::int_bonus,    &titem::vit_bonus,      &titem::mnd_bonus,      &titem::dex_bonus,
+      &titem::agi_bonus,    &titem::crit_bonus,     &titem::guard_bonus,    &titem::sword_bonus,
+      &titem::fang_bonus,   &titem::whip_bonus,     &titem::spear_bonus,    &titem::gun_bonus,
+      &titem::bow_bonus,    &titem::magic_bonus,    &titem::drain_bonus,    &titem::slip_bonus,
+      &titem::summon_bonus, &titem::orb_heal_bonus, &titem::mnd_heal_bonus, &titem::score_bonus,
+  };
+  return kFields;
+}
+
 int32_t titem::*cardIntField(std::string_view name) {
   for (const CardIntField& f : cardIntFields()) {
     if (f.name == name) return f.field;

@@ -61,7 +61,8 @@ struct CardTable {
   std::vector<std::string> errors;       // what could not be read, one line each
   // What a build reads of the player for each row, gathered once so that working out whether
   // anything changed does not walk the rows: ids by element (for the book counts per
-  // element), the rows with upgrade levels and every row's growing numbers, in table order.
+  // element and the titles' collection rates), the rows with upgrade levels and every row's
+  // growing numbers, in table order.
   std::array<std::vector<int16_t>, 11> idsByElement;
   std::vector<std::pair<int16_t, int16_t>> leveled;  // id, top level
   std::vector<ElementGrowth> growths;

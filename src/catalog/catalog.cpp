@@ -265,13 +265,20 @@ void buildGrowthAndMaterials(Game& g) {
   material(kCardImmortalWater);
 }
 
-// Any of the bonuses the ability text lists and the derived statistics add up.
+using BonusValues = std::array<int32_t, kBonusFieldCount>;
+
+// The card's ability bonuses in the order of bonusFields().
+BonusValues bonusValues(const titem& c) {
+  BonusValues v;
+  for (size_t i = 0; i < kBonusFieldCount; ++i) v[i] = c.*bonusFields()[i];
+  return v;
+}
+
 bool hasBonus(const titem& c) {
-  return (c.maxhp_bonus | c.maxmp_bonus | c.tp_rate_bonus | c.str_bonus | c.int_bonus |
-          c.vit_bonus | c.mnd_bonus | c.dex_bonus | c.agi_bonus | c.crit_bonus | c.guard_bonus |
-          c.sword_bonus | c.fang_bonus | c.whip_bonus | c.spear_bonus | c.gun_bonus |
-          c.bow_bonus | c.magic_bonus | c.drain_bonus | c.slip_bonus | c.summon_bonus |
-          c.orb_heal_bonus | c.mnd_heal_bonus | c.score_bonus) != 0;
+  for (int32_t titem::*f : bonusFields()) {
+    if (c.*f != 0) return true;
+  }
+  return false;
 }
 
 void appendNumber(std::string& t, int32_t v) {
@@ -463,12 +470,16 @@ void finishingPass(Game& g) {
 void indexNames(CatalogState& cat) {
   cat.nameSlots.assign(size_t(kNameSlots), int16_t(0));
   cat.namedIds.clear();
-  cat.bonusIds.clear();
+  for (auto& holders : cat.bonusHolders) holders.clear();
   for (int32_t id = 1; id < kCardCount; ++id) {
     const std::string& name = cat.cards[size_t(id)].name;
     if (name.empty()) continue;
     cat.namedIds.push_back(int16_t(id));
-    if (hasBonus(cat.cards[size_t(id)])) cat.bonusIds.push_back(int16_t(id));
+    const titem& c = cat.cards[size_t(id)];
+    for (size_t i = 0; i < kBonusFieldCount; ++i) {
+      const int32_t v = c.*bonusFields()[i];
+      if (v != 0) cat.bonusHolders[i].push_back({int16_t(id), v});
+    }
     uint32_t slot = nameHash(name) & (kNameSlots - 1);
     for (;;) {
       int16_t& s = cat.nameSlots[slot];
@@ -520,7 +531,7 @@ CatalogInputs catalogInputs(const Game& g, const CardTable& table) {
 
 // The titles of a kept catalog, rebuilt as a full build rebuilds them: they follow counters
 // and owned titles that no input above covers, and an award rewrites their texts in place.
-// The name index is redone only when a title's name or its bonus changed.
+// The name index is redone only when a title's name or its bonuses changed.
 void rebuildTitles(Game& g) {
   CatalogState& cat = g.catalog;
   // Most screen changes move no counter a title reads.
@@ -532,13 +543,13 @@ void rebuildTitles(Game& g) {
   struct Was {
     int32_t id;
     std::string name;
-    bool bonus;
+    BonusValues bonuses;
   };
   std::vector<Was> was;
   for (int16_t id : cat.namedIds) {
     if (!inTitleRange(id)) continue;
     titem& c = cat.cards[size_t(id)];
-    was.push_back({id, std::move(c.name), hasBonus(c)});
+    was.push_back({id, std::move(c.name), bonusValues(c)});
     assignKeepingPlacement(c, blankCard());
   }
   build_titles(g);
@@ -551,7 +562,7 @@ void rebuildTitles(Game& g) {
       if (c.name.empty()) continue;
       finishCard(c, id, g.my.rarity_shift[size_t(id)], ability);
       if (n >= was.size() || was[n].id != id || was[n].name != c.name ||
-          was[n].bonus != hasBonus(c)) {
+          was[n].bonuses != bonusValues(c)) {
         sameNames = false;
       }
       ++n;
@@ -632,6 +643,14 @@ int32_t card_id_of(const Game& g, std::string_view name) {
     if (cat.cards[size_t(id)].name == name) return id;
   }
   return 0;
+}
+
+const std::vector<BonusHolder>* bonusHolders(const Game& g, int32_t titem::*field) {
+  const auto& fields = bonusFields();
+  for (size_t i = 0; i < kBonusFieldCount; ++i) {
+    if (fields[i] == field) return &g.catalog.bonusHolders[i];
+  }
+  return nullptr;
 }
 
 int32_t count_element_in_book(const Game& g, int32_t element) {

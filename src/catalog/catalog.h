@@ -168,6 +168,11 @@ struct CardIntField {
 const std::vector<CardIntField>& cardIntFields();
 int32_t titem::*cardIntField(std::string_view name);  // nullptr when there is no such field
 
+// The ability bonuses a card can carry, the ones its ability text lists and the derived
+// statistics add up.
+constexpr size_t kBonusFieldCount = 24;
+const std::array<int32_t titem::*, kBonusFieldCount>& bonusFields();
+
 // Names the card catalog takes from the enemy catalog and the dungeon table. Those are built
 // after the first card build of the start-up, so they hand the names over here
 // (`registerEnemyCards`, `registerDungeonGuardian`); every build applies what it has.
@@ -208,6 +213,13 @@ struct BattleCardInputs {
   bool operator==(const BattleCardInputs&) const = default;
 };
 
+// One card that carries an ability bonus, and how much of it (its record's value as built).
+struct BonusHolder {
+  int16_t id = 0;
+  int32_t value = 0;
+  bool operator==(const BonusHolder&) const = default;
+};
+
 struct CatalogState {
   std::array<titem, kCardCount> cards;
   CardSources sources;
@@ -215,8 +227,9 @@ struct CatalogState {
   std::vector<int16_t> nameSlots;
   // Ids that hold a name after the last build: the next build blanks those it no longer fills.
   std::vector<int16_t> namedIds;
-  // Named ids with any ability bonus: the derived statistics sum over these alone.
-  std::vector<int16_t> bonusIds;
+  // For each of bonusFields(), the named cards whose value of it is not zero, ascending, with
+  // that value: a derived statistic sums over its own few cards and reads no record.
+  std::array<std::vector<BonusHolder>, kBonusFieldCount> bonusHolders;
   int32_t builds = 0;
   // What the last full build read; `reusable` is false until a build from the program's own
   // card table, and after a build from any other.
@@ -239,6 +252,9 @@ const titem& card(const Game& g, int32_t id);
 // The last (highest) id that bears the name, 0 when none does. Two ids share "月読" (the
 // battle card 1268 and the god medal 3700): code that means the battle card passes its id.
 int32_t card_id_of(const Game& g, std::string_view name);
+// The named cards whose value of `field` is not zero, ascending, as of the last build;
+// nullptr when `field` is not one of bonusFields().
+const std::vector<BonusHolder>* bonusHolders(const Game& g, int32_t titem::*field);
 // Book counts of all cards of one element, over all 7000 ids.
 int32_t count_element_in_book(const Game& g, int32_t element);
 

@@ -23,13 +23,14 @@ int32_t leagueWins(const Game& g, int32_t level) {
 
 std::array<int32_t, 11> collectionRates(const Game& g) {
   std::array<int64_t, 11> owned{}, total{};
-  for (const CardRow& row : cardTable().rows) {
-    const int32_t e = row.base.element;
-    // The element-less count only battle cards; the other elements count every card of theirs.
-    if (e == kElementNone && !(row.id >= 1000 && row.id < 3000)) continue;
-    if (e < 0 || e > kElementCrystal) continue;
-    total[size_t(e)] += 1;
-    if (g.my.owned[size_t(row.id)] > 0) owned[size_t(e)] += 1;
+  const CardTable& table = cardTable();
+  for (size_t e = 0; e < owned.size(); ++e) {
+    for (int16_t id : table.idsByElement[e]) {
+      // The element-less count only battle cards; the other elements count every card of theirs.
+      if (e == size_t(kElementNone) && !(id >= kFirstBattleCard && id <= kLastBattleCard)) continue;
+      total[e] += 1;
+      if (g.my.owned[size_t(id)] > 0) owned[e] += 1;
+    }
   }
   std::array<int32_t, 11> rates{};
   for (size_t e = 0; e < rates.size(); ++e)

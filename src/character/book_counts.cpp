@@ -49,10 +49,13 @@ int32_t book_size(const Game& g) {
 }
 
 // Only named cards have a kind: the catalog's list of them is all these counts need to read.
+// The book count is looked at first: most cards are in no book, and their records need not
+// be read at all.
 int32_t count_kind_in_book(const Game& g, int32_t kind) {
   int32_t n = 0;
   for (int16_t id : g.catalog.namedIds) {
-    if (id > 0 && card(g, id).kind == kind) n += g.my.book_count[size_t(id)];
+    const int32_t inBook = g.my.book_count[size_t(id)];
+    if (inBook != 0 && id > 0 && card(g, id).kind == kind) n += inBook;
   }
   return n;
 }
@@ -60,8 +63,10 @@ int32_t count_kind_in_book(const Game& g, int32_t kind) {
 int32_t count_ability_in_book(const Game& g, int32_t kind) {
   int32_t n = 0;
   for (int16_t id : g.catalog.namedIds) {
+    const int32_t inBook = g.my.book_count[size_t(id)];
+    if (inBook == 0 || id <= 0) continue;
     const titem& c = card(g, id);
-    if (id > 0 && c.kind == kind && c.is_ability > 0) n += g.my.book_count[size_t(id)];
+    if (c.kind == kind && c.is_ability > 0) n += inBook;
   }
   return n;
 }

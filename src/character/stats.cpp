@@ -25,6 +25,27 @@ bool colosseumContext(const Game& g) {
   return g.books.play.colosseumView != 0 || g.books.play.levelCapActive != 0;
 }
 
+// Calls fn(id, value) for every named card whose value of the field is not zero, ascending.
+template <class Fn>
+void forEachHolder(const Game& g, int32_t titem::*f, Fn&& fn) {
+  if (const std::vector<BonusHolder>* holders = bonusHolders(g, f)) {
+    for (const BonusHolder& h : *holders) fn(int32_t(h.id), h.value);
+    return;
+  }
+  for (int16_t id : g.catalog.namedIds) {
+    const int32_t v = g.catalog.cards[size_t(id)].*f;
+    if (v != 0) fn(int32_t(id), v);
+  }
+}
+
+// count × bonus, saturating: both are int32_t, so the product is exact in 64 bits.
+int64_t times(int32_t count, int32_t bonus) { return clampToInt32(int64_t(count) * bonus); }
+
+bool ownedTitle(const Game& g, int32_t id) {
+  return id >= kFirstTitleCard && id <= kLastTitleCard && g.my.owned[size_t(id)] > 0 &&
+         g.catalog.cards[size_t(id)].kind == kKindTitle;
+}
+
 // Sources 2–6 of a player statistic: titles, book cards, set medals, worn equipment and, in
 // the colosseum registration view, the warrior's colosseum-only cards. `bookBelow` limits the
 // book cards to ids below it (the maximum HP counts battle cards and D-cards only).
@@ -35,16 +56,10 @@ int32_t cardSources(const Game& g, int32_t titem::*f, bool titles, int32_t bookB
   // Summed in 64 bits: thousands of book copies of a card with a large bonus are more than
   // an int32_t holds.
   int64_t sum = 0;
-  for (int16_t id : g.catalog.bonusIds) {
-    const titem& c = cards[size_t(id)];
-    const int32_t v = c.*f;
-    if (v == 0) continue;
-    if (id < bookBelow) sum += satMul(my.book_count[size_t(id)], v);
-    if (titles && id >= kFirstTitleCard && id <= kLastTitleCard && c.kind == kKindTitle &&
-        my.owned[size_t(id)] > 0) {
-      sum += v;
-    }
-  }
+  forEachHolder(g, f, [&](int32_t id, int32_t v) {
+    if (id < bookBelow) sum += times(my.book_count[size_t(id)], v);
+    if (titles && ownedTitle(g, id)) sum += v;
+  });
   sum += medalBonus(g, f);
   sum += equipmentBonus(g, f);
   if (colosseum && g.books.play.colosseumView != 0) {
@@ -208,13 +223,12 @@ int32_t max_hp(const Game& g) {
   const tmy& my = g.my;
   const auto& cards = g.catalog.cards;
   int32_t v = satAdd(my.base_maxhp, cardSources(g, &titem::maxhp_bonus, true, 3000, true));
-  for (int16_t id : g.catalog.bonusIds) {
+  forEachHolder(g, &titem::maxhp_bonus, [&](int32_t id, int32_t bonus) {
+    if (my.owned[size_t(id)] <= 0) return;
     const titem& c = cards[size_t(id)];
-    if (c.maxhp_bonus == 0 || my.owned[size_t(id)] <= 0) continue;
-    if (id >= 6000 && c.kind == kKindGrowth)
-      v = satAdd(v, satMul(my.owned[size_t(id)], c.maxhp_bonus));
-    if (c.kind == kKindItem && c.action == kItemLoreBook) v = satAdd(v, c.maxhp_bonus);
-  }
+    if (id >= 6000 && c.kind == kKindGrowth) v = satAdd(v, satMul(my.owned[size_t(id)], bonus));
+    if (c.kind == kKindItem && c.action == kItemLoreBook) v = satAdd(v, bonus);
+  });
   if (colosseumContext(g)) {
     if (colo_count(g, 2605) > 0) v -= v / 3;
     if (colo_count(g, 2606) > 0) v = v / 2;
@@ -251,10 +265,9 @@ int32_t guard_total(const Game& g) {
 
 int32_t bonus_total(const Game& g, int32_t titem::*field) {
   int64_t sum = 0;
-  for (int16_t id : g.catalog.bonusIds) {
-    const int32_t v = g.catalog.cards[size_t(id)].*field;
-    if (v > 0) sum += satMul(g.my.owned[size_t(id)], v);
-  }
+  forEachHolder(g, field, [&](int32_t id, int32_t v) {
+    if (v > 0) sum += times(g.my.owned[size_t(id)], v);
+  });
   return std::max(clampToInt32(sum), 0);
 }
 

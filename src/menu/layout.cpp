@@ -194,9 +194,10 @@ void stepEntry(Game& g, int32_t row) {
   e.enabled = e.disabled < 1 ? 1 : 0;
 }
 
+bool hittable(const tmenu& e) { return e.placed == 1 && !e.caption.empty() && e.hintOnly == 0; }
+
 namespace {
 
-bool hittable(const tmenu& e) { return e.placed == 1 && !e.caption.empty() && e.hintOnly == 0; }
 bool under(const tmenu& e, int32_t x, int32_t y) {
   return x >= e.curX && x < e.curX + e.width && y >= e.curY && y < e.curY + e.height - 1;
 }

@@ -88,6 +88,8 @@ int32_t placedEntryCount(const Game& g);
 
 // One frame of a row's slide into place, and its `enabled` recomputed.
 void stepEntry(Game& g, int32_t row);
+// A placed, captioned grid row: one that entryAt looks at.
+bool hittable(const tmenu& e);
 // The last placed, captioned, grid row under the point; 0 when none.
 int32_t entryAt(const Game& g, int32_t x, int32_t y);
 // The rows entryAt looks at, in its order; and entryAt over such a list (the same answer,

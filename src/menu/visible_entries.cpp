@@ -11,10 +11,17 @@ namespace vq {
 std::vector<VisibleEntry> visibleEntries(const Game& g, bool withHints) {
   std::vector<VisibleEntry> out;
   if (g.shell.screenMode == smNone || g.shell.menuPauseTicks > 0) return out;
-  const std::vector<int32_t> rows = hittableRows(g);
+  // One pass over the table: the rows entryAt looks at, and the placed rows that may be
+  // offered (hint-only rows included).
+  std::vector<int32_t> rows, offered;
   for (int32_t r = 1; r < kMenuRows; ++r) {
     const tmenu& e = g.menu.menuTable[size_t(r)];
-    if (e.placed != 1 || e.caption.empty() || e.enabled != 1 || e.disabled >= 1) continue;
+    if (e.placed != 1 || e.caption.empty()) continue;
+    if (hittable(e)) rows.push_back(r);
+    if (e.enabled == 1 && e.disabled < 1) offered.push_back(r);
+  }
+  for (int32_t r : offered) {
+    const tmenu& e = g.menu.menuTable[size_t(r)];
     if (e.hintOnly == 0) {
       VisibleEntry v{e.caption, e.curX + e.width / 2, e.curY + (e.height - 1) / 2, r};
       if (entryAmong(g, rows, v.x, v.y) == r) out.push_back(v);

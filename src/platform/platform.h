@@ -95,6 +95,9 @@ class Platform {
   virtual bool openUrl(const std::string& url) = 0;
   // Forgets the mouse clicks that queued up while a request blocked the thread.
   virtual void dropQueuedClicks() {}
+  // False on a machine that keeps nothing the game saves (the bot's): the game then does not
+  // even put its saves together.
+  virtual bool keepsSaves() { return true; }
 };
 
 // The libcurl transport both platforms use for http().

@@ -219,6 +219,8 @@ bool save_game(Game& g, int32_t n) {
     tellWriteFailure(g, n, path, "読み込めなかった my.dat を守るため、上書きしていません。");
     return false;
   }
+  // Some hundred kilobytes of text would be thrown away unread.
+  if (g.platform && !g.platform->keepsSaves()) return true;
   std::string err;
   if (!makeDirs(saveFolder(g), &err)) {
     tellWriteFailure(g, n, path, err);

@@ -40,8 +40,9 @@ std::string saveFilePath(const Game& g, int32_t n);
 std::string recordLogPath(const Game& g);  // ⟨data⟩/記録.txt
 
 // Writes the player's record to my.dat (n = 0) or to backup n, then the record log. Does
-// nothing while the start-up has failed. On failure the player is told, the old file stays
-// as it was and the game state is unchanged.
+// nothing while the start-up has failed, and nothing but report success on a machine that
+// keeps no saves. On failure the player is told, the old file stays as it was and the game
+// state is unchanged.
 bool save_game(Game& g, int32_t n);
 // A backup with a chance of one in ten (the dungeon entry and the window close).
 bool saveBackupByChance(Game& g, int32_t n);

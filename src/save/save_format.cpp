@@ -32,7 +32,10 @@ class LineWriter {
   void num(const int32_t& x) {
     room(kMaxNumberLine);
     char* p = out_.data() + used_;
-    char* e = std::to_chars(p, p + kMaxNumberLine, x).ptr;
+    // Most of the file is counts of cards never met: single digits, written without to_chars.
+    char* e = p;
+    if (uint32_t(x) < 10) *e++ = char('0' + x);
+    else e = std::to_chars(p, p + kMaxNumberLine, x).ptr;
     e[0] = '\r';
     e[1] = '\n';
     used_ += size_t(e + 2 - p);

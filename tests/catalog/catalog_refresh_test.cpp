@@ -50,7 +50,7 @@ bool sameCatalog(const Game& kept, const Game& fresh) {
   }
   // What others read besides the records: the name index and the ids that carry bonuses.
   EXPECT_EQ(kept.catalog.namedIds, fresh.catalog.namedIds);
-  EXPECT_EQ(kept.catalog.bonusIds, fresh.catalog.bonusIds);
+  EXPECT_EQ(kept.catalog.bonusHolders, fresh.catalog.bonusHolders);
   EXPECT_EQ(kept.catalog.nameSlots, fresh.catalog.nameSlots);
   EXPECT_EQ(kept.my.owned[kCardFoot], fresh.my.owned[kCardFoot]);
   EXPECT_EQ(kept.my.owned[kCardFinger], fresh.my.owned[kCardFinger]);

@@ -289,6 +289,23 @@ TEST(SaveFile, NothingIsSavedAfterAFailedStartUp) {
   EXPECT_FALSE(fs::exists(recordLogPath(t.g())));
 }
 
+TEST(SaveFile, AMachineThatKeepsNoSavesIsAskedToWriteNothing) {
+  struct Diskless : HeadlessPlatform {
+    bool keepsSaves() override { return false; }
+  } diskless;
+  test::TestGame t;
+  newGameReset(t.g());
+  t.g().platform = &diskless;
+  int writes = 0;
+  t.g().save.writeFile = [&writes](const std::string&, std::string_view, std::string*) {
+    ++writes;
+    return true;
+  };
+  EXPECT_TRUE(save_game(t.g(), 0));
+  EXPECT_TRUE(save_game(t.g(), kBackupAtDeath));
+  EXPECT_EQ(writes, 0);
+}
+
 TEST(SaveFile, BackupsByChanceComeAboutOneTimeInTen) {
   test::TestGame t;
   newGameReset(t.g());

@@ -1,6 +1,6 @@
 #pragma once
-// The machine as the bot sees it: a clock it drives, no window, no sound, no network, and
-// every question answered yes. Unlike the headless platform of the scripts it keeps no record
+// The machine as the bot sees it: a clock it drives, no window, no sound, no network, no
+// saves kept, and every question answered yes. Unlike the headless platform of the scripts it keeps no record
 // of what was played or asked, so a journey of a thousand trips runs in constant memory.
 #include <cstdint>
 #include <deque>
@@ -38,6 +38,7 @@ class SimPlatform : public Platform {
   bool takeMusicEnded() override { return false; }
   HttpResponse http(const HttpRequest&) override;
   bool openUrl(const std::string&) override { return true; }
+  bool keepsSaves() override { return false; }
 
  private:
   int64_t now_ = 0;
