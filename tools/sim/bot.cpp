@@ -574,13 +574,18 @@ bool Bot::walkStep() {
 
 namespace {
 
-// The living enemy the bot strikes next: the one with the least HP left.
+// The living enemy the bot strikes next: one counting down to blow itself up first, else the
+// one with the least HP left.
 int32_t weakestEnemy(const Game& g) {
   int32_t best = 0;
+  auto before = [&](const tenemy& a, const tenemy& b) {
+    const bool bombA = a.st.bomb_countdown > 0, bombB = b.st.bomb_countdown > 0;
+    return bombA != bombB ? bombA : a.hp < b.hp;
+  };
   for (int32_t s = 1; s < kFighterRows; ++s) {
     const tenemy& e = g.battle.fighters[size_t(s)];
     if (e.alive < 1 || e.name.empty()) continue;
-    if (best == 0 || e.hp < g.battle.fighters[size_t(best)].hp) best = s;
+    if (best == 0 || before(e, g.battle.fighters[size_t(best)])) best = s;
   }
   return best;
 }
