@@ -38,6 +38,13 @@ int32_t forestDungeon() {
   return 0;
 }
 
+// The first dungeon of at least that difficulty (the table's numbers are tuned for balance).
+int32_t dungeonOfDifficulty(int32_t atLeast) {
+  for (int32_t d = 1; d < 100; ++d)
+    if (dungeonExists(d) && dungeonDef(d).difficulty >= atLeast) return d;
+  return 0;
+}
+
 struct Walk {
   test::TestGame t;
   explicit Walk(int32_t d = 1, int32_t km = 5) {
@@ -100,6 +107,9 @@ TEST(Track, EachRollMeetsItsEvent) {
     const char* line;
   };
   const auto none = [](Game&) {};
+  // A trap's level is drawn below the difficulty: the third level needs a difficulty of 5.
+  const int32_t trapDungeon = dungeonOfDifficulty(5);
+  const int32_t trapLevels = dungeonDef(trapDungeon).difficulty - 1;
   // clang-format off: one row per line reads better than the formatter's one field per line
   const std::vector<Case> cases = {
       {"spring", 1, none, {kNoBattle, {20, 0, 0}, {5, 0, 3}}, kEventSpring, "....回復の泉だ！"},
@@ -122,7 +132,7 @@ TEST(Track, EachRollMeetsItsEvent) {
        "....何もなかった"},
       {"pit", 1, none, {kNoBattle, {20, 4, 4}, {6, 2, 2}}, kEventPit, "....落とし穴だ!!"},
       {"chill", 1, none, {kNoBattle, {20, 4, 4}, {6, 4, 4}}, kEventNothing, "....寒気がした"},
-      {"trap", 6, none, {kNoBattle, {20, 5, 5}, {4, 3, 3}}, kEventTrap, "....トラップLv3だ！"},
+      {"trap", trapDungeon, none, {kNoBattle, {20, 5, 5}, {trapLevels, 3, 3}}, kEventTrap, "....トラップLv3だ！"},
       {"no trap below difficulty 2", 2, none, {kNoBattle, {20, 5, 5}}, kEventNothing, ""},
       {"tree", forestDungeon(), none, {kNoBattle, {20, 6, 6}}, kEventTree, "....木が立ちふさがっている!"},
       {"strata", 8, none, {kNoBattle, {20, 7, 7}}, kEventStrata, "....地層が剥き出しになっている...."},
