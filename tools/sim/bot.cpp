@@ -36,6 +36,8 @@ namespace {
 constexpr int64_t kTripTickLimit = 300000;
 // Clicks on one screen without the game moving on, before the bot calls it stuck.
 constexpr int kIdleLimit = 4000;
+// Steps on the way without a kilometre walked (battles aside) before the bot goes home.
+constexpr int kStallLimit = 300;
 
 // Clears of a dungeon before the bot fights its first cosmic gate, and how far ahead the
 // hardest cleared dungeon must be before it fights the first (twice that for the second).
@@ -134,7 +136,7 @@ int32_t battleCardValue(const Game& g, int32_t id) {
 int32_t dCardValue(const Game& g, int32_t id) {
   if (!validCardId(id)) return 0;
   const titem& c = cardOf(g, id);
-  if (!usableInBook(c, kKindDCard)) return 0;
+  if (!usableInBook(c, kKindDCard) || c.mp_cost > max_mp(g)) return 0;  // MP the player never has
   if (c.is_ability > 0) return std::max(0, bonusValue(g, c));
   int32_t play = 2;
   switch (c.action) {
@@ -378,6 +380,7 @@ Trip Bot::trip(int32_t dungeon) {
   bool wasInBattle = false;
   int idle = 0;
   int64_t lastKm = -1;
+  int stalled = 0;
   for (int64_t n = 0; n < kTripTickLimit; ++n) {
     drainLog(&t);
     const bool battle = battleOn(g);
@@ -404,6 +407,12 @@ Trip Bot::trip(int32_t dungeon) {
       case smHand:
         acted = battle || g.books.play.inBattle ? battleStep() : walkStep();
         if (!battle && g.my.km_walked == lastKm && !acted) ++idle;
+        // Steps on the way that never get anywhere: a player would give up and go home.
+        stalled = !battle && g.my.km_walked == lastKm ? stalled + 1 : 0;
+        if (stalled > kStallLimit) {
+          if (!playEscape()) retire();
+          stalled = 0;
+        }
         lastKm = g.my.km_walked;
         break;
       case smBattleTarget: acted = targetStep(); break;
@@ -554,6 +563,7 @@ bool Bot::walkStep() {
     if (r.row < kRowHandFirst || r.row > kRowHandLast) continue;
     const int32_t id = g.menu.menuTable[size_t(r.row)].param;
     const titem& c = cardOf(g, id);
+    if (!affordable(g, c)) continue;  // the game would only say the MP or TP is short
     int32_t value = 0;
     if (c.event_value > 0 && c.event_value == g.run.event) value = 1000;  // what the event wants
     else if (c.action == kWalk) value = 100 + c.power;
