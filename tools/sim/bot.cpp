@@ -96,11 +96,12 @@ const char* outcomeName(Outcome o) {
 
 // What a card's passive bonuses are worth to the bot: every copy in a book counts. Maximum HP
 // is weighed against what the player has (five more is a lot at ten, little at two hundred);
-// a point of STR adds to every blow, a point of VIT takes one off every blow taken.
+// a point of STR adds to every blow, a point of VIT takes one off every blow taken, a point of
+// MND one off every spell.
 int32_t bonusValue(const Game& g, const titem& c) {
   const int32_t hp = std::clamp(max_hp(g), 10, 60);
   return c.maxhp_bonus * 900 / hp + c.str_bonus * 60 + c.vit_bonus * 50 + c.int_bonus * 2 +
-         c.mnd_bonus * 2 + c.dex_bonus * 3 + c.agi_bonus * 3 + c.guard_bonus * 2 + c.crit_bonus * 2 +
+         c.mnd_bonus * 30 + c.dex_bonus * 3 + c.agi_bonus * 3 + c.guard_bonus * 2 + c.crit_bonus * 2 +
          c.tp_rate_bonus;
 }
 
