@@ -55,11 +55,6 @@ constexpr int kNameOkX = 674, kNameOkY = 554;
 
 // Battle card families by the hundreds of their action code.
 constexpr int32_t kPhysical = 1, kMagic = 2, kRestore = 6, kSelfBuff = 7, kDebuff = 8;
-// The restoring cards that give back HP.
-constexpr int32_t kHealHp = 600, kHealHpByMnd = 602;
-// D-card families the bot tells apart.
-constexpr int32_t kWalk = 1, kLadle = 2, kBoots = 3, kBread = 4, kChestKey = 5, kMedicine = 6,
-                  kDecode = 8, kEscape = 12, kRecycle = 27, kBucket = 39;
 
 const titem& cardOf(const Game& g, int32_t id) { return card(g, id); }
 
@@ -83,6 +78,8 @@ int32_t hitsOf(const titem& c) {
 int32_t hitPercent(const titem& c) { return c.value2 > 0 ? std::min(c.value2, 100) : 100; }
 
 }  // namespace
+
+bool restoresHp(const titem& c) { return c.action == 600 || c.action == 602; }
 
 const char* outcomeName(Outcome o) {
   switch (o) {
@@ -128,7 +125,7 @@ int32_t battleCardValue(const Game& g, int32_t id) {
       break;
     }
     case kMagic: play = std::max(1, c.power * 9 - c.mp_cost / 2); break;
-    case kRestore: play = c.action == kHealHp || c.action == kHealHpByMnd ? 40 + c.power : 3; break;
+    case kRestore: play = restoresHp(c) ? 40 + c.power : 3; break;
     default: break;
   }
   return std::max(1, play + bonusValue(g, c));
@@ -641,7 +638,7 @@ bool Bot::battleStep() {
     if (!affordable(g, c)) continue;
     int32_t value = 0;
     switch (family(c)) {
-      case kRestore: value = low && (c.action == kHealHp || c.action == kHealHpByMnd) ? 100000 + c.power : 0; break;
+      case kRestore: value = low && restoresHp(c) ? 100000 + c.power : 0; break;
       case kPhysical:
       case kMagic: value = 100 + blowValue(g, c, target); break;
       case kSelfBuff:

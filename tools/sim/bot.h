@@ -124,6 +124,12 @@ class Bot {
   int32_t plannedKm_ = 0;            // the walk the D.Book is built for
 };
 
+// D-card families (the card's action) the bot tells apart.
+constexpr int32_t kWalk = 1, kLadle = 2, kBoots = 3, kBread = 4, kChestKey = 5, kMedicine = 6, kDecode = 8,
+                  kEscape = 12, kRecycle = 27, kBucket = 39;
+// Whether a battle card restores HP (the other restoring cards give MP or TP back, or cure).
+bool restoresHp(const titem& c);
+
 // The value the bot puts on a battle card for its book (0: it does not want it).
 int32_t battleCardValue(const Game& g, int32_t id);
 // What its passive bonuses are worth (every copy in a book counts).

@@ -31,21 +31,18 @@ constexpr int32_t kHealCardsPer50 = 8;
 // D hand costs food.
 constexpr int32_t kAbilityCardsPer50Battle = 10;
 constexpr int32_t kAbilityCardsPer50D = 6;
-// D-card families the bot packs beside its walking cards.
-constexpr int32_t kWalkFamily = 1, kLadleFamily = 2, kBootsFamily = 3, kFoodFamily = 4, kChestKeyFamily = 5,
-                  kMedicineFamily = 6, kEscapeFamily = 12, kRecycleFamily = 27, kBucketFamily = 39;
 // Copies of each helper family (the best cards of it first) for a walk of `km`: the longer the
 // walk, the more food and medicine it eats through.
 int32_t helperCopies(int32_t action, int32_t km) {
   switch (action) {
-    case kFoodFamily: return 4 + km / 20;
-    case kMedicineFamily: return 3 + km / 12;
-    case kEscapeFamily: return 2;  // home with everything carried, and no injury
-    case kLadleFamily:
-    case kBucketFamily:  // at a spring: healing, the discard pile back, and now and then 不死の水
-    case kBootsFamily:
-    case kRecycleFamily:
-    case kChestKeyFamily: return 3;
+    case kBread: return 4 + km / 20;
+    case kMedicine: return 3 + km / 12;
+    case kEscape: return 2;  // home with everything carried, and no injury
+    case kLadle:
+    case kBucket:  // at a spring: healing, the discard pile back, and now and then 不死の水
+    case kBoots:
+    case kRecycle:
+    case kChestKey: return 3;
     default: return 0;
   }
 }
@@ -56,11 +53,9 @@ int32_t stridesNeeded(int32_t km) { return km + km / 10 + 6; }
 // Book places the readiness check leaves for food and medicine.
 constexpr int32_t kHelperRoom = 8;
 int32_t stride(const titem& c) {
-  return c.kind == kKindDCard && c.action == kWalkFamily && c.is_ability == 0 && c.is_action == 0 ? std::max(c.power, 1)
+  return c.kind == kKindDCard && c.action == kWalk && c.is_ability == 0 && c.is_action == 0 ? std::max(c.power, 1)
                                                                                                  : 0;
 }
-// The battle cards that restore HP (the other 600s restore MP or TP, or cure).
-constexpr int32_t kHealHp = 600, kHealHpByMnd = 602;
 // What a point of value a new blow adds over the book's filler card is worth, against the
 // other purchases.
 constexpr int32_t kBlowGainWeight = 20;
@@ -186,7 +181,6 @@ std::map<int32_t, int32_t> fillBook(const Game& g, const BookPlan& plan) {
   return want;
 }
 
-bool healsHp(const titem& c) { return c.action == kHealHp || c.action == kHealHpByMnd; }
 bool rangedBlow(const titem& c) { return c.is_ranged > 0 && c.action / 100 == 1; }
 
 // Battle cards owned of the same sort as `c` (healing, ranged blows) and at least as strong.
@@ -204,7 +198,7 @@ int32_t ownedAlike(const Game& g, bool (*sort)(const titem&), const titem& c) {
 std::map<int32_t, int32_t> Bot::wantedBattleBook() {
   // Healing cards: a share of the book; a few ranged blows kept for the flying enemies.
   return fillBook(*game_, {battleCardValue,
-                           [](const titem& c) { return healsHp(c) ? kHealCardsPer50 : 0; },
+                           [](const titem& c) { return restoresHp(c) ? kHealCardsPer50 : 0; },
                            kHealCardsPer50, rangedBlow, kRangedCardsPer50, kAbilityCardsPer50Battle});
 }
 
@@ -294,14 +288,14 @@ void Bot::shop() {
     const int32_t price = std::max(c.price, 1);
     const int32_t bv = battleCardValue(g, id);
     const int32_t dv = dCardValue(g, id);
-    const bool heal = c.kind == kKindBattle && healsHp(c);
+    const bool heal = c.kind == kKindBattle && restoresHp(c);
     // A closed gate's key first; then healing cards until the book's share of them is owned;
     // the rest must beat the book.
     if (isClosedGate(c.event_value)) {
       buys.push_back({id, 1 << 30});
       continue;
     }
-    if (heal && ownedAlike(g, healsHp, c) < kHealCardsPer50) buys.push_back({id, 2 * bv * 1000 / price});
+    if (heal && ownedAlike(g, restoresHp, c) < kHealCardsPer50) buys.push_back({id, 2 * bv * 1000 / price});
     else if (rangedBlow(c) && bv > 0 && ownedAlike(g, rangedBlow, c) < kRangedCardsPer50)
       buys.push_back({id, 2 * bv * 1000 / price});
     else if (c.is_ability > 0 && bonusValue(g, c) > 0)
@@ -314,7 +308,7 @@ void Bot::shop() {
              ownedOfFamily(g, c.action, c.power) < helperCopies(c.action, plannedKm_)) {
       // One set of the best of each helper is enough. Buckets come first for an injured
       // player: at a spring they now and then find 不死の水.
-      const int32_t urgent = c.action == kBucketFamily && g.my.injury * 2 >= g.my.injury_max ? 8 : 1;
+      const int32_t urgent = c.action == kBucket && g.my.injury * 2 >= g.my.injury_max ? 8 : 1;
       buys.push_back({id, urgent * dv * 1000 / price});
     }
   }
