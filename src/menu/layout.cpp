@@ -213,13 +213,6 @@ int32_t entryAt(const Game& g, int32_t x, int32_t y) {
   return hit;
 }
 
-std::vector<int32_t> hittableRows(const Game& g) {
-  std::vector<int32_t> rows;
-  for (int32_t r = 1; r < kMenuRows; ++r)
-    if (hittable(g.menu.menuTable[r])) rows.push_back(r);
-  return rows;
-}
-
 int32_t entryAmong(const Game& g, const std::vector<int32_t>& rows, int32_t x, int32_t y) {
   int32_t hit = 0;
   for (int32_t r : rows)

@@ -92,9 +92,8 @@ void stepEntry(Game& g, int32_t row);
 bool hittable(const tmenu& e);
 // The last placed, captioned, grid row under the point; 0 when none.
 int32_t entryAt(const Game& g, int32_t x, int32_t y);
-// The rows entryAt looks at, in its order; and entryAt over such a list (the same answer,
-// for a caller that asks about many points of one screen).
-std::vector<int32_t> hittableRows(const Game& g);
+// entryAt over a list of the rows it looks at (the hittable rows, in table order): the same
+// answer, for a caller that asks about many points of one screen.
 int32_t entryAmong(const Game& g, const std::vector<int32_t>& rows, int32_t x, int32_t y);
 // The box of the right-click hint of a row, as drawn ("右Click>⟨caption⟩").
 struct HintBox {

@@ -74,6 +74,14 @@ int32_t hitsOf(const titem& c) {
   }
 }
 
+// The hardest dungeon cleared so far (the highest id with a clear); 0 before the first clear.
+int32_t hardestCleared(const Game& g) {
+  int32_t hardest = 0;
+  for (int32_t d = 1; d < kDungeonSlots; ++d)
+    if (vq::clears(g, d) > 0) hardest = d;
+  return hardest;
+}
+
 // Hit chance in percent, as the table gives it (a card without one always lands).
 int32_t hitPercent(const titem& c) { return c.value2 > 0 ? std::min(c.value2, 100) : 100; }
 
@@ -117,10 +125,7 @@ int32_t battleCardValue(const Game& g, int32_t id) {
   switch (family(c)) {
     case kPhysical: {
       // A blow is worth what gets through the defence of the enemies the player meets now.
-      int32_t hardest = 0;
-      for (int32_t d = 1; d < kDungeonSlots; ++d)
-        if (vq::clears(g, d) > 0) hardest = d;
-      const int32_t through = std::max(1, c.power + stat_str(g, 0) - (1 + hardest / 2));
+      const int32_t through = std::max(1, c.power + stat_str(g, 0) - (1 + hardestCleared(g) / 2));
       play = std::max(1, hitsOf(c) * through * hitPercent(c) / 10 + (c.mp_cost == 0 ? 5 : 0));
       break;
     }
@@ -357,7 +362,6 @@ Trip Bot::trip(int32_t dungeon) {
   const int32_t deathsBefore = g.my.deaths;
   const int32_t clearsBefore = clears(dungeon);
 
-  if (std::getenv("VQ_DBG")) { std::fprintf(stderr, "open: screen %d\n", game_->shell.screenMode); for (auto& e : visibleEntries(*game_, false)) std::fprintf(stderr, "  row %d %s\n", e.row, e.text.c_str()); }
   if (!clickCaption("ダンジョンに入る") || !waitForScreen(smDungeonList, 40)) {
     t.stuck = "the dungeon list did not open";
     stuck_ = t.stuck;
@@ -688,9 +692,7 @@ bool Bot::targetStep() {
 bool Bot::areaEndStep() {
   Game& g = *game_;
   const int32_t d = g.run.dungeon;
-  int32_t hardest = 0;
-  for (int32_t o = 1; o < kDungeonSlots; ++o)
-    if (vq::clears(g, o) > 0) hardest = o;
+  const int32_t hardest = hardestCleared(g);
   const bool fresh = g.my.hp * 10 >= max_hp(g) * 9;
   if (fresh && clears(d) >= kGateAfterClears && d + kGateLead <= hardest && clickCaption("開きし宇宙門")) return true;
   if (fresh && d + 2 * kGateLead <= hardest && clickCaption("開きし第二宇宙門")) return true;
