@@ -183,6 +183,12 @@ std::string Bot::describe() const {
                   std::to_string(max_mp(g)) + ", STR " + std::to_string(stat_str(g, 0)) + ", VIT " +
                   std::to_string(stat_vit(g, 0)) + ", injury " + std::to_string(g.my.injury) + ", " +
                   std::to_string(g.my.yen) + " 円";
+  s += "\n  Worn:";
+  for (int32_t id : g.my.equip)
+    if (id > 0) s += " " + card(g, id).name;
+  s += "\n  Medals:";
+  for (int32_t id : g.my.medal_slots)
+    if (id > 0) s += " " + card(g, id).name;
   for (int32_t kind : {kKindDCard, kKindBattle}) {
     s += kind == kKindDCard ? "\n  D.Book:" : "\n  Battle Book:";
     for (int32_t id = 1; id < kCardCount; ++id)
@@ -389,6 +395,7 @@ Trip Bot::trip(int32_t dungeon) {
     if (battle && !wasInBattle) {
       ++t.battles;
       ++counters_.battles;
+      if (trace_) std::fprintf(stderr, "[me] HP %d/%d hunger %d km %d\n", g.my.hp, max_hp(g), g.my.hunger, g.my.km_walked);
       if (trace_)
         for (int32_t r = 1; r < kFighterRows; ++r)
           if (const tenemy& e = g.battle.fighters[size_t(r)]; e.alive > 0 && !e.name.empty())
@@ -570,7 +577,9 @@ bool Bot::walkStep() {
     if (c.event_value > 0 && c.event_value == g.run.event) value = 1000;  // what the event wants
     else if (c.action == kWalk) value = 100 + c.power;
     else if (c.action == kMedicine) value = g.my.hp * 5 < max_hp(g) * healBelowFifths ? 500 : 0;
-    else if (c.action == kBread) value = g.my.hunger < 40 ? 400 : 0;
+    // Hunger weakens every blow from 69 down and lets the enemies' blows hurt more: eat
+    // before it bites, and to the full before the boss.
+    else if (c.action == kBread) value = g.my.hunger < (bossNear ? 85 : 60) ? 400 : 0;
     else if (c.action == kRecycle) value = g.books.dBook.count < 8 ? 300 : 0;
     else if (c.action == kEscape) value = -1;  // kept for the way home
     else value = 10;

@@ -109,7 +109,8 @@ class Bot {
   void shop();
   void rebuildBooks();
   bool editBook(int32_t book, const std::map<int32_t, int32_t>& want);
-  bool selectListedCard(int32_t id);
+  bool selectListedCard(int32_t id, bool right = false);
+  void dress();
   std::map<int32_t, int32_t> wantedBattleBook();
   std::map<int32_t, int32_t> wantedDBook();
   void drainLog(Trip* t);
@@ -122,6 +123,7 @@ class Bot {
   bool trace_ = false;  // VQ_SIM_TRACE set: every log line goes to standard error
   std::map<int32_t, int32_t> uses_;  // battle cards played on the current trip
   int32_t plannedKm_ = 0;            // the walk the D.Book is built for
+  int32_t plannedDungeon_ = 0;       // and its dungeon
 };
 
 // D-card families (the card's action) the bot tells apart.

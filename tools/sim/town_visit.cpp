@@ -7,8 +7,11 @@
 #include "bot.h"
 #include "catalog/catalog.h"
 #include "character/books.h"
+#include "character/equipment.h"
+#include "character/medals.h"
 #include "character/progress.h"
 #include "character/progress_flags.h"
+#include "character/stats.h"
 #include "dungeon/dungeon_table.h"
 #include "dungeon/events.h"
 #include "game.h"
@@ -35,7 +38,7 @@ constexpr int32_t kAbilityCardsPer50D = 6;
 // walk, the more food and medicine it eats through.
 int32_t helperCopies(int32_t action, int32_t km) {
   switch (action) {
-    case kBread: return 4 + km / 20;
+    case kBread: return 4 + km / 8;
     case kMedicine: return 3 + km / 12;
     case kEscape: return 2;  // home with everything carried, and no injury
     case kLadle:
@@ -55,6 +58,21 @@ constexpr int32_t kHelperRoom = 8;
 int32_t stride(const titem& c) {
   return c.kind == kKindDCard && c.action == kWalk && c.is_ability == 0 && c.is_action == 0 ? std::max(c.power, 1)
                                                                                                  : 0;
+}
+// The tools the track offers beside the hand once owned (they go in no book), by the event
+// they answer, and what each is worth against the other purchases: gold piles pay for the
+// rest, the spring of 不死の水 heals injury, medals and equipment boxes add statistics for good.
+int32_t toolWorth(const Game& g, const titem& c) {
+  if (c.is_action == 0 || c.event_value <= 0) return 0;
+  switch (c.event_value) {
+    case kEventGoldPile: return 300;
+    case kEventImmortalWater: return g.my.injury >= 30 ? 400 : 100;
+    case kEventMedal: return 250;
+    case kEventKeyItem: return 150;
+    case kEventCrystal: return 150;
+    case kEventMagicCircle: return 120;
+    default: return 0;
+  }
 }
 // What a point of value a new blow adds over the book's filler card is worth, against the
 // other purchases.
@@ -209,6 +227,12 @@ std::map<int32_t, int32_t> Bot::wantedDBook() {
   // Enough walking to reach the boss first; then the best of each helper family; Ability
   // cards with the room left (they clog the hand); more walking to the capacity.
   addWalkers(g, stridesNeeded(plannedKm_), room, want);
+  // The key of the dungeon's equipment boxes, once found.
+  if (const int32_t key = plannedDungeon_ > 0 ? dungeonDef(plannedDungeon_).equipment : 0;
+      key > 0 && g.my.owned[size_t(key)] > 0 && room > 0) {
+    want[key] = 1;
+    --room;
+  }
   std::map<int32_t, int32_t> packed;
   int32_t abilities = book_capacity(g) * kAbilityCardsPer50D / 50;
   for (const Ranked& r : ranked(g, dCardValue)) {
@@ -247,14 +271,14 @@ void Bot::rest() {
 }
 
 // The list's first page, then each page in turn until the card is listed; clicks it.
-bool Bot::selectListedCard(int32_t id) {
+bool Bot::selectListedCard(int32_t id, bool right) {
   Game& g = *game_;
   int x = 0, y = 0;
   for (int i = 0; i < 100 && listPageButtonPoint(g, -1, x, y); ++i) clickAt(x, y, false, true);
   for (int page = 0; page < 100; ++page) {
     const titem& c = card(g, id);
     if (c.listed == 1) {
-      clickAt(c.list_x + 20, c.list_y + 6);
+      clickAt(c.list_x + 20, c.list_y + 6, right);
       tick();
       return true;
     }
@@ -262,6 +286,64 @@ bool Bot::selectListedCard(int32_t id) {
     clickAt(x, y, false, true);
   }
   return false;
+}
+
+// The best piece owned for each body slot is worn, and the best god medals owned fill the
+// frames: like Ability cards in a book, they add to every statistic.
+void Bot::dress() {
+  Game& g = *game_;
+  std::array<int32_t, kEquipSlots> wear = g.my.equip;
+  auto worth = [&](int32_t id) { return id > 0 ? bonusValue(g, card(g, id)) : 0; };
+  std::vector<Ranked> medals;
+  for (int16_t id : g.catalog.namedIds) {
+    const titem& c = card(g, id);
+    if (g.my.owned[size_t(id)] < 1) continue;
+    if (c.kind == kKindMedal && worth(id) > 0) medals.push_back({id, worth(id) * 10 / std::max(c.ap_cost, 1)});
+    if (c.kind != kKindEquipment) continue;
+    const int32_t entry = equipEntryOf(c.action);
+    if (entry >= 0 && worth(id) > worth(wear[size_t(entry)])) wear[size_t(entry)] = id;
+  }
+  if (wear != g.my.equip && clickRow(kRowTownEquipment) && waitForScreen(smEquipment, 40)) {
+    settle();
+    for (size_t e = 0; e < wear.size(); ++e)
+      if (wear[e] != g.my.equip[e]) selectListedCard(wear[e]);
+    clickRow(kRowEquipmentBack);
+    backToTown();
+  }
+  // Medals by worth for the AP they use; a frame is given up for a better medal.
+  std::stable_sort(medals.begin(), medals.end(), [](const Ranked& a, const Ranked& b) { return a.value > b.value; });
+  auto setWorth = [&](int32_t id) {
+    for (const Ranked& m : medals)
+      if (m.id == id) return m.value;
+    return 0;
+  };
+  bool open = false;
+  for (const Ranked& m : medals) {
+    for (int guard = 0; guard < 8; ++guard) {
+      MedalCheck why = medalCheck(g, m.id);
+      if (why == MedalCheck::Ap || why == MedalCheck::Frames) {
+        // The weakest medal set makes way, when it is worth less.
+        int32_t weakest = 0;
+        for (int32_t id : g.my.medal_slots)
+          if (id > 0 && (weakest == 0 || setWorth(id) < setWorth(weakest))) weakest = id;
+        if (weakest == 0 || setWorth(weakest) >= m.value) break;
+        if (!open && !(open = clickRow(kRowTownMedals) && waitForScreen(smGodMedals, 40))) return;
+        settle();
+        const int32_t before = medal_count(g, weakest);
+        if (!selectListedCard(weakest, true) || medal_count(g, weakest) == before) break;
+        why = medalCheck(g, m.id);
+      }
+      if (why != MedalCheck::Ok) break;
+      if (!open && !(open = clickRow(kRowTownMedals) && waitForScreen(smGodMedals, 40))) return;
+      settle();
+      const int32_t before = medal_count(g, m.id);
+      if (!selectListedCard(m.id) || medal_count(g, m.id) == before) break;
+    }
+  }
+  if (open) {
+    clickRow(kRowMedalsBack);
+    backToTown();
+  }
 }
 
 void Bot::shop() {
@@ -293,6 +375,10 @@ void Bot::shop() {
     // the rest must beat the book.
     if (isClosedGate(c.event_value)) {
       buys.push_back({id, 1 << 30});
+      continue;
+    }
+    if (toolWorth(g, c) > 0) {
+      if (g.my.owned[size_t(id)] == 0) buys.push_back({id, 2 * toolWorth(g, c) * 1000 / price});
       continue;
     }
     if (heal && ownedAlike(g, restoresHp, c) < kHealCardsPer50) buys.push_back({id, 2 * bv * 1000 / price});
@@ -399,12 +485,16 @@ void Bot::rebuildBooks() {
 
 void Bot::visitTown(int32_t nextDungeon) {
   Game& g = *game_;
-  if (nextDungeon > 0) plannedKm_ = dungeonDef(nextDungeon).length;
+  if (nextDungeon > 0) {
+    plannedKm_ = dungeonDef(nextDungeon).length;
+    plannedDungeon_ = nextDungeon;
+  }
   if (!waitForScreen(smTown, 100)) return;
   settle();
   rest();
   spinSlots();
   shop();
+  dress();
   rebuildBooks();
   while (storyPending(g)) {
     clickAt(400, 300);
