@@ -12,7 +12,9 @@ int32_t chooseDungeon(Bot& bot, Route& route) {
     if (bot.clears(d) > 0) hardestCleared = d;
   }
   // A player moves on once the last dungeon has become routine.
-  if (hardestCleared != 0 && bot.clears(hardestCleared) < kClearsBeforeMovingOn) return hardestCleared;
+  if (hardestCleared != 0 && (bot.clears(hardestCleared) < kClearsBeforeMovingOn ||
+                             (route.streakDungeon == hardestCleared && route.streak < kRoutineStreak)))
+    return hardestCleared;
   if (next != route.target) {
     route.target = next;
     route.failures = 0;
@@ -25,6 +27,9 @@ int32_t chooseDungeon(Bot& bot, Route& route) {
 }
 
 void noteTrip(Route& route, const Trip& t) {
+  if (t.dungeon != route.streakDungeon) route.streak = 0;
+  route.streakDungeon = t.dungeon;
+  route.streak = t.outcome == Outcome::Cleared ? route.streak + 1 : 0;
   if (t.dungeon != route.target) {
     // A growing trip: the next one tries the target again.
     if (route.failures % 2 == 1) ++route.failures;

@@ -12,14 +12,19 @@ namespace vq::sim {
 // Clears of a dungeon before a player tries the next one: a careful player farms the last
 // dungeon until it is routine (and its money has bought the HP the next boss asks for).
 constexpr int32_t kClearsBeforeMovingOn = 10;
+// ...and the last trips there all ended in a clear: a dungeon that still sends the player home
+// now and then is not routine yet.
+constexpr int32_t kRoutineStreak = 5;
 
 // The next dungeon: the easiest open one not cleared yet, once the hardest cleared one has
-// been cleared kClearsBeforeMovingOn times (until then, that one again). After a failed try at
+// been cleared kClearsBeforeMovingOn times and the last kRoutineStreak times in a row (until
+// then, that one again). After a failed try at
 // it the player goes back once to the hardest dungeon already cleared to grow, then tries
 // again.
 struct Route {
   int32_t target = 0;    // the dungeon being worked towards; 0 when every open one is cleared
   int32_t failures = 0;  // failed tries at the target in a row
+  int32_t streakDungeon = 0, streak = 0;  // clears in a row of the dungeon played last
 };
 int32_t chooseDungeon(Bot& bot, Route& route);
 // Notes a trip's outcome on the route.

@@ -12,6 +12,7 @@
 #include "character/progress.h"
 #include "character/progress_flags.h"
 #include "character/stats.h"
+#include "battle/enemy_catalog.h"
 #include "dungeon/dungeon_table.h"
 #include "dungeon/events.h"
 #include "game.h"
@@ -27,6 +28,8 @@ namespace {
 
 // Copies of one card the bot buys at most.
 constexpr int32_t kBuyCopies = 6;
+// How far beyond the purse a buy may lie and still be saved for (about three trips' gold).
+constexpr int32_t kSavingsReach = 150;
 // Healing cards in a Battle Book of 50, at most.
 constexpr int32_t kHealCardsPer50 = 8;
 // Ability cards (never played, their bonuses count from the book) in a book of 50, at most:
@@ -79,6 +82,18 @@ int32_t toolWorth(const Game& g, const titem& c) {
 constexpr int32_t kBlowGainWeight = 20;
 // Ranged blows kept in a Battle Book of 50.
 constexpr int32_t kRangedCardsPer50 = 6;
+// More where the walk is full of flyers (a melee blow does half to them, a ranged one twice):
+// a player learns which enemies live where.
+int32_t rangedPer50(int32_t dungeon) {
+  int32_t kinds = 0, flyers = 0;
+  for (int32_t id = 1; id < 1000; ++id) {
+    const tenemy& e = enemyDef(id);
+    if (e.name.empty() || std::find(e.dungeons.begin(), e.dungeons.end(), dungeon) == e.dungeons.end()) continue;
+    ++kinds;
+    if (e.flying) ++flyers;
+  }
+  return kRangedCardsPer50 + (kinds > 0 ? 30 * flyers / kinds : 0);
+}
 
 struct Ranked {
   int32_t id;
@@ -217,7 +232,7 @@ std::map<int32_t, int32_t> Bot::wantedBattleBook() {
   // Healing cards: a share of the book; a few ranged blows kept for the flying enemies.
   return fillBook(*game_, {battleCardValue,
                            [](const titem& c) { return restoresHp(c) ? kHealCardsPer50 : 0; },
-                           kHealCardsPer50, rangedBlow, kRangedCardsPer50, kAbilityCardsPer50Battle});
+                           kHealCardsPer50, rangedBlow, rangedPer50(plannedDungeon_), kAbilityCardsPer50Battle});
 }
 
 std::map<int32_t, int32_t> Bot::wantedDBook() {
@@ -235,21 +250,25 @@ std::map<int32_t, int32_t> Bot::wantedDBook() {
   }
   std::map<int32_t, int32_t> packed;
   int32_t abilities = book_capacity(g) * kAbilityCardsPer50D / 50;
-  for (const Ranked& r : ranked(g, dCardValue)) {
-    if (room <= 0) break;
-    const titem& c = card(g, r.id);
-    if (stride(c) > 0) continue;
-    int32_t n = std::min(copiesAllowed(g, r.id), room);
-    if (c.is_ability > 0) {
-      n = std::min(n, abilities);
-      abilities -= n;
-    } else {
-      n = std::min(n, helperCopies(c.action, plannedKm_) - packed[c.action]);
-      packed[c.action] += std::max(n, 0);
+  const std::vector<Ranked> byValue = ranked(g, dCardValue);
+  // The food and medicine the walk needs before any Ability card.
+  for (const bool ability : {false, true}) {
+    for (const Ranked& r : byValue) {
+      if (room <= 0) break;
+      const titem& c = card(g, r.id);
+      if (stride(c) > 0 || (c.is_ability > 0) != ability || want.count(r.id)) continue;
+      int32_t n = std::min(copiesAllowed(g, r.id), room);
+      if (ability) {
+        n = std::min(n, abilities);
+        abilities -= n;
+      } else {
+        n = std::min(n, helperCopies(c.action, plannedKm_) - packed[c.action]);
+        packed[c.action] += std::max(n, 0);
+      }
+      if (n <= 0) continue;
+      want[r.id] = n;
+      room -= n;
     }
-    if (n <= 0) continue;
-    want[r.id] = n;
-    room -= n;
   }
   addWalkers(g, 1 << 20, room, want);
   return want;
@@ -382,7 +401,7 @@ void Bot::shop() {
       continue;
     }
     if (heal && ownedAlike(g, restoresHp, c) < kHealCardsPer50) buys.push_back({id, 2 * bv * 1000 / price});
-    else if (rangedBlow(c) && bv > 0 && ownedAlike(g, rangedBlow, c) < kRangedCardsPer50)
+    else if (rangedBlow(c) && bv > 0 && ownedAlike(g, rangedBlow, c) < rangedPer50(plannedDungeon_))
       buys.push_back({id, 2 * bv * 1000 / price});
     else if (c.is_ability > 0 && bonusValue(g, c) > 0)
       buys.push_back({id, 4 * std::max(bv, dv) * 1000 / price});  // its bonus counts for every copy in the book
@@ -406,8 +425,12 @@ void Bot::shop() {
   }
   for (const Ranked& b : buys) {
     const titem& c = card(g, b.id);
-    // The best buy for the money is saved for: nothing worth less is bought until it is.
-    if (g.my.yen < c.price) break;
+    // The best buy within a few trips' savings is saved for: nothing worth less is bought
+    // until it is. One further off waits its turn.
+    if (g.my.yen < c.price) {
+      if (c.price <= g.my.yen + kSavingsReach) break;
+      continue;
+    }
     const int32_t copies = c.is_ability > 0 || stride(c) > 1 ? c.rarity : kBuyCopies;
     for (int32_t k = 0; k < copies; ++k) {
       // Cards are kept for good: nothing else wants the money.
