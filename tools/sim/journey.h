@@ -14,13 +14,12 @@ namespace vq::sim {
 constexpr int32_t kClearsBeforeMovingOn = 10;
 // ...and the last trips there all ended in a clear: a dungeon that still sends the player home
 // now and then is not routine yet.
-constexpr int32_t kRoutineStreak = 5;
+constexpr int32_t kRoutineStreak = 3;
 
 // The next dungeon: the easiest open one not cleared yet, once the hardest cleared one has
 // been cleared kClearsBeforeMovingOn times and the last kRoutineStreak times in a row (until
-// then, that one again). After a failed try at
-// it the player goes back once to the hardest dungeon already cleared to grow, then tries
-// again.
+// then, that one again). After a failed try at it the player goes back once to the hardest
+// dungeon already cleared to grow, then tries again.
 struct Route {
   int32_t target = 0;    // the dungeon being worked towards; 0 when every open one is cleared
   int32_t failures = 0;  // failed tries at the target in a row

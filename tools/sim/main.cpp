@@ -48,7 +48,7 @@ void printHelp() {
       "  --journey DAYS  play a career from a new game for DAYS trips and list every trip\n"
       "  --max-trips N   trips a career may take to reach the dungeon (default 600)\n"
       "  --csv           print comma-separated values for tools\n"
-      "  --describe      with --dungeon: print each run's character at entry and how its\n"
+      "  --describe      print each run's (with --journey each trip's) character at entry and how its\n"
       "                  trip ended (to standard error)\n"
       "  --help          show this help and exit\n"
       "\n"
@@ -170,6 +170,9 @@ int journeys(const Options& o, const std::string& dir) {
       else vq::sim::printJourneyRow(out, trip, t, names.game());
       if (t.outcome == vq::sim::Outcome::Cleared && firstClear[size_t(t.dungeon)] == 0)
         firstClear[size_t(t.dungeon)] = trip;
+      if (o.describe)
+        std::fprintf(stderr, "career %d trip %d, dungeon %d: %s at km %d\n%s\n", i + 1, trip, t.dungeon,
+                     vq::sim::outcomeName(t.outcome), t.km, t.entrant.c_str());
       if (t.outcome == vq::sim::Outcome::Stuck) {
         ++stuck;
         std::fprintf(stderr, "velquor-sim: seed %llu stuck on trip %d: %s\n",
