@@ -92,7 +92,18 @@ int32_t rangedPer50(int32_t dungeon) {
     ++kinds;
     if (e.flying) ++flyers;
   }
-  return kRangedCardsPer50 + (kinds > 0 ? 30 * flyers / kinds : 0);
+  // The boss's company counts as much as the whole walk: that fight ends the trip.
+  const EnemyCatalog& cat = enemyCatalog();
+  const SpecialRow& boss = specialRow(SpecialKind::Boss, dungeon);
+  int32_t company = boss.base.empty() ? 0 : 1;
+  int32_t flyingCompany = company > 0 && enemyDef(enemyIdByName(cat, boss.base)).flying ? 1 : 0;
+  for (const EscortGroup& e : boss.escorts) {
+    company += e.count;
+    if (enemyDef(enemyIdByName(cat, e.base)).flying) flyingCompany += e.count;
+  }
+  const int32_t walkShare = kinds > 0 ? 30 * flyers / kinds : 0;
+  const int32_t bossShare = company > 0 ? 30 * flyingCompany / company : 0;
+  return kRangedCardsPer50 + std::max(walkShare, bossShare);
 }
 
 struct Ranked {
