@@ -69,6 +69,24 @@ TEST(SimBot, SeedReplaysTheSameCareerAloneOrBesideAnotherBot) {
   EXPECT_NE(other, alone) << "another seed should play another career";
 }
 
+// A table run records the trip a career would make: the first try at the dungeon, no sooner
+// (the career farms the last dungeon until it is routine, even once its walking could reach
+// the next boss).
+TEST(SimBot, TableRunIsTheCareersFirstTry) {
+  constexpr uint64_t kSeed = 1;
+  constexpr int32_t kDungeon = 3;
+  const std::vector<TripFacts> journey = career(kSeed, 150);
+  const auto first = std::find_if(journey.begin(), journey.end(),
+                                  [](const TripFacts& f) { return f.dungeon == kDungeon; });
+  ASSERT_NE(first, journey.end()) << "the career never tried dungeon " << kDungeon;
+
+  Bot bot(test::buildDir(), kSeed);
+  ASSERT_TRUE(bot.startNewGame("Sim")) << bot.stuckReason();
+  Trip t;
+  ASSERT_TRUE(tripAsPlayerWould(bot, kDungeon, 1, 150, t));
+  EXPECT_EQ((TripFacts{t.dungeon, t.level, t.outcome, t.gameMs, t.exp, t.money, t.cards, t.battles}), *first);
+}
+
 int32_t countKind(const Game& g, int32_t kind) {
   int32_t n = 0;
   for (int32_t id = 1; id < kCardCount; ++id)

@@ -56,9 +56,9 @@ bool tripAsPlayerWould(Bot& bot, int32_t dungeon, int32_t level, int32_t maxTrip
   for (int32_t n = 0; n < maxTrips; ++n) {
     int32_t d = chooseDungeon(bot, route);
     if (d == 0) return false;
-    // A player of this career has got this far: the dungeon is next and the D.Book can walk
-    // it, or it was cleared already.
-    const bool ready = (route.target == dungeon && bot.readyFor(dungeon)) || bot.clears(dungeon) > 0;
+    // A player of this career has got this far: the route chooses the dungeon (it is next,
+    // the last one is routine and the D.Book can walk it), or it was cleared already.
+    const bool ready = d == dungeon || bot.clears(dungeon) > 0;
     if (ready) {
       d = dungeon;
       if (bot.level() < level) {
