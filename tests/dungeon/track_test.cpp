@@ -107,7 +107,8 @@ TEST(Track, EachRollMeetsItsEvent) {
     const char* line;
   };
   const auto none = [](Game&) {};
-  // A trap's level is drawn below the difficulty: the third level needs a difficulty of 5.
+  // Cracks open from difficulty 4. A trap's level is drawn below the difficulty: the third
+  // level needs a difficulty of 5.
   const int32_t trapDungeon = dungeonOfDifficulty(5);
   const int32_t trapLevels = dungeonDef(trapDungeon).difficulty - 1;
   // clang-format off: one row per line reads better than the formatter's one field per line
@@ -117,7 +118,7 @@ TEST(Track, EachRollMeetsItsEvent) {
       {"no camp in the first dungeon", 1, none, {kNoBattle, {20, 0, 0}, {5, 4, 4}}, kEventNothing,
        "....何もなかった"},
       {"spikes", 1, none, {kNoBattle, {20, 1, 1}}, kEventSpikes, "....トゲトゲ床だ！"},
-      {"crack", 6, none, {kNoBattle, {20, 1, 1}, {4, 0, 0}}, kEventCrack, "....亀裂だ！"},
+      {"crack", dungeonOfDifficulty(4), none, {kNoBattle, {20, 1, 1}, {4, 0, 0}}, kEventCrack, "....亀裂だ！"},
       {"plain chest", 1, none, {kNoBattle, {20, 2, 2}, {100, 1, 99}, {100, 1, 99}, {9, 0, 7}}, kEventChest,
        "....宝箱だ！"},
       {"treasure chest", 1, none, {kNoBattle, {20, 2, 2}, {100, 0, 0}}, kEventTreasureChest,
