@@ -48,8 +48,8 @@ void printHelp() {
       "  --journey DAYS  play a career from a new game for DAYS trips and list every trip\n"
       "  --max-trips N   trips a career may take to reach the dungeon (default 600)\n"
       "  --csv           print comma-separated values for tools\n"
-      "  --describe      print each run's (with --journey each trip's) character at entry and how its\n"
-      "                  trip ended (to standard error)\n"
+      "  --describe      print each run's character at entry and how its trip ended (with\n"
+      "                  --journey, each trip's), to standard error\n"
       "  --help          show this help and exit\n"
       "\n"
       "Progress goes to standard error.\n");

@@ -394,6 +394,7 @@ void Bot::shop() {
     fillerCopies = n;
     battleBar = battleCardValue(g, id);
   }
+  const int32_t rangedWanted = rangedPer50(plannedDungeon_);
   std::vector<Ranked> buys;
   for (int32_t id : offered) {
     const titem& c = card(g, id);
@@ -412,7 +413,7 @@ void Bot::shop() {
       continue;
     }
     if (heal && ownedAlike(g, restoresHp, c) < kHealCardsPer50) buys.push_back({id, 2 * bv * 1000 / price});
-    else if (rangedBlow(c) && bv > 0 && ownedAlike(g, rangedBlow, c) < rangedPer50(plannedDungeon_))
+    else if (rangedBlow(c) && bv > 0 && ownedAlike(g, rangedBlow, c) < rangedWanted)
       buys.push_back({id, 2 * bv * 1000 / price});
     else if (c.is_ability > 0 && bonusValue(g, c) > 0)
       buys.push_back({id, 4 * std::max(bv, dv) * 1000 / price});  // its bonus counts for every copy in the book
