@@ -124,6 +124,39 @@ TEST(SimBot, ShortCareerStaysWithinTheRules) {
   EXPECT_EQ(played, 25);
 }
 
+// The boss of the cursed waterway brings three flying bats that drink back what a fist takes
+// off them: a fist goes to the boss, a stone to a bat, and a bomb counting down before either.
+TEST(SimBot, StrikesTheEnemyWeakestAgainstTheBlow) {
+  test::TestGame t;
+  Game& g = t.g();
+  build_catalog(g);
+  g.my.base_str = 9;
+  auto enemy = [&](int32_t s, const char* name, int32_t hp, int32_t vit, bool flying) -> tenemy& {
+    tenemy& e = g.battle.fighters[size_t(s)];
+    e.name = name;
+    e.alive = 1;
+    e.hp = e.max_hp = hp;
+    e.vit = vit;
+    e.flying = flying ? 1 : 0;
+    return e;
+  };
+  enemy(1, "死せる銃使い", 24, 2, false);
+  enemy(2, "蝙蝠", 10, 4, true);
+  enemy(3, "蝙蝠", 6, 4, true).alive = 0;
+  const titem* fist = &card(g, card_id_of(g, "指"));
+  const titem* stone = &card(g, card_id_of(g, "石"));
+  struct Case {
+    const titem* blow;
+    int32_t target;
+  };
+  for (const Case& c : std::vector<Case>{{fist, 1}, {stone, 2}, {nullptr, 2}})
+    EXPECT_EQ(strikeTarget(g, c.blow), c.target) << (c.blow ? c.blow->name : "no blow");
+  g.battle.fighters[1].st.bomb_countdown = 3;
+  EXPECT_EQ(strikeTarget(g, stone), 1);
+  for (int32_t s = 1; s < kFighterRows; ++s) g.battle.fighters[size_t(s)].alive = 0;
+  EXPECT_EQ(strikeTarget(g, fist), 0);
+}
+
 TEST(SimReport, LevelBandsAreFiveLevelsWide) {
   const std::vector<std::pair<int32_t, int32_t>> cases = {
       {-3, 1}, {0, 1}, {1, 1}, {5, 1}, {6, 6}, {10, 6}, {11, 11}, {49, 46}, {50, 46}, {51, 51}};

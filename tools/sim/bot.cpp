@@ -106,7 +106,7 @@ const char* outcomeName(Outcome o) {
 int32_t bonusValue(const Game& g, const titem& c) {
   const int32_t hp = std::clamp(max_hp(g), 10, 60);
   return c.maxhp_bonus * 900 / hp + c.str_bonus * 60 + c.vit_bonus * 50 + c.int_bonus * 2 +
-         c.mnd_bonus * 30 + c.dex_bonus * 3 + c.agi_bonus * 3 + c.guard_bonus * 2 + c.crit_bonus * 2 +
+         c.mnd_bonus * 30 + c.dex_bonus * 30 + c.agi_bonus * 20 + c.guard_bonus * 2 + c.crit_bonus * 2 +
          c.tp_rate_bonus;
 }
 
@@ -483,20 +483,33 @@ Trip Bot::trip(int32_t dungeon) {
   return t;
 }
 
-// Spends the chaos-slot rights, turning through the elements.
+// Spends the chaos-slot rights, turning through the elements, then the SP slots' rights.
 void Bot::spinSlots() {
   Game& g = *game_;
-  if (g.my.slot_rights < 1 || !clickRow(kRowTownChaosSlot) || !waitForScreen(smChaosSlot, 40)) return;
-  settle();
-  for (int32_t spin = 0; spin < 1000 && g.my.slot_rights >= 1; ++spin) {
-    const int32_t before = g.my.slot_rights;
-    if (!clickRow(kRowSlotFirst + spin % kSlotElements) || g.my.slot_rights == before) break;
-    // The spin turns for a while, then the slot screen comes back.
-    if (!waitForScreen(smChaosSlot, 200)) break;
+  if (g.my.slot_rights >= 1 && clickRow(kRowTownChaosSlot) && waitForScreen(smChaosSlot, 40)) {
     settle();
+    for (int32_t spin = 0; spin < 1000 && g.my.slot_rights >= 1; ++spin) {
+      const int32_t before = g.my.slot_rights;
+      if (!clickRow(kRowSlotFirst + spin % kSlotElements) || g.my.slot_rights == before) break;
+      // The spin turns for a while, then the slot screen comes back.
+      if (!waitForScreen(smChaosSlot, 200)) break;
+      settle();
+    }
+    drainLog(nullptr);
+    backToTown();
+  }
+  // The SP slots every tenth level gives a right to: each spin draws one of their cards (a
+  // stardust stone, HP, a medal) straight from the town menu.
+  const int32_t tmy::*const spRights[] = {&tmy::sp_rights_1, &tmy::sp_rights_2, &tmy::sp_rights_3};
+  for (int32_t kind = 0; kind < 3; ++kind) {
+    for (int guard = 0; guard < 100 && g.my.*spRights[kind] >= 1; ++guard) {
+      const int32_t before = g.my.*spRights[kind];
+      if (!clickRow(kRowTownSpSlot1 + kind) || g.my.*spRights[kind] == before) break;
+      for (int t = 0; t < 200 && g.slot.spTicks > 0; ++t) tick();
+      settle();
+    }
   }
   drainLog(nullptr);
-  backToTown();
 }
 
 bool Bot::playEscape() {
@@ -595,22 +608,6 @@ bool Bot::walkStep() {
 
 namespace {
 
-// The living enemy the bot strikes next: one counting down to blow itself up first, else the
-// one with the least HP left.
-int32_t weakestEnemy(const Game& g) {
-  int32_t best = 0;
-  auto before = [&](const tenemy& a, const tenemy& b) {
-    const bool bombA = a.st.bomb_countdown > 0, bombB = b.st.bomb_countdown > 0;
-    return bombA != bombB ? bombA : a.hp < b.hp;
-  };
-  for (int32_t s = 1; s < kFighterRows; ++s) {
-    const tenemy& e = g.battle.fighters[size_t(s)];
-    if (e.alive < 1 || e.name.empty()) continue;
-    if (best == 0 || before(e, g.battle.fighters[size_t(best)])) best = s;
-  }
-  return best;
-}
-
 // What a blow of the card is worth against that enemy: what gets through its defence; a flying
 // one shrugs off half of a melee blow and takes a ranged one twice; some resist magic or
 // ranged blows.
@@ -636,11 +633,33 @@ bool strongRareEnemy(const Game& g) {
 
 }  // namespace
 
+int32_t strikeTarget(const Game& g, const titem* c) {
+  int32_t best = 0;
+  auto before = [&](int32_t a, int32_t b) {
+    const tenemy& ea = g.battle.fighters[size_t(a)];
+    const tenemy& eb = g.battle.fighters[size_t(b)];
+    const bool bombA = ea.st.bomb_countdown > 0, bombB = eb.st.bomb_countdown > 0;
+    if (bombA != bombB) return bombA;
+    if (c) {
+      // HP over what a blow takes off, compared without dividing.
+      const int64_t felledA = int64_t(ea.hp) * std::max(1, blowValue(g, *c, b));
+      const int64_t felledB = int64_t(eb.hp) * std::max(1, blowValue(g, *c, a));
+      if (felledA != felledB) return felledA < felledB;
+    }
+    return ea.hp < eb.hp;
+  };
+  for (int32_t s = 1; s < kFighterRows; ++s) {
+    const tenemy& e = g.battle.fighters[size_t(s)];
+    if (e.alive < 1 || e.name.empty()) continue;
+    if (best == 0 || before(s, best)) best = s;
+  }
+  return best;
+}
+
 bool Bot::battleStep() {
   Game& g = *game_;
   if (!battleOn(g)) return false;
   const bool low = g.my.hp * 100 < max_hp(g) * 45;
-  const int32_t target = weakestEnemy(g);
   const std::vector<Row> rs = rows();
   const Row* best = nullptr;
   int32_t bestValue = 0;
@@ -653,7 +672,7 @@ bool Bot::battleStep() {
     switch (family(c)) {
       case kRestore: value = low && restoresHp(c) ? 100000 + c.power : 0; break;
       case kPhysical:
-      case kMagic: value = 100 + blowValue(g, c, target); break;
+      case kMagic: value = 100 + blowValue(g, c, strikeTarget(g, &c)); break;
       case kSelfBuff:
       case kDebuff: value = 50; break;
       default: value = 20; break;
@@ -669,7 +688,9 @@ bool Bot::battleStep() {
   if (g.my.hp * 100 < max_hp(g) * 30 && !healing && flee()) return true;
   if (strongRareEnemy(g) && flee()) return true;
   if (!best) return discardDeadCard();
-  uses_[g.menu.menuTable[size_t(best->row)].param] += 1;
+  const int32_t id = g.menu.menuTable[size_t(best->row)].param;
+  uses_[id] += 1;
+  played_ = id;
   return click(*best);
 }
 
@@ -688,7 +709,7 @@ bool Bot::flee() {
 
 bool Bot::targetStep() {
   Game& g = *game_;
-  const int32_t target = weakestEnemy(g);
+  const int32_t target = strikeTarget(g, validCardId(played_) ? &cardOf(g, played_) : nullptr);
   for (const Row& r : rows())
     if (r.row >= kRowTargetFirst && r.row < kRowTargetBack && g.menu.menuTable[size_t(r.row)].param == target)
       return click(r);

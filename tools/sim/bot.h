@@ -122,6 +122,7 @@ class Bot {
   std::string stuck_;
   bool trace_ = false;  // VQ_SIM_TRACE set: every log line goes to standard error
   std::map<int32_t, int32_t> uses_;  // battle cards played on the current trip
+  int32_t played_ = 0;                // the battle card last played, whose target is asked next
   int32_t plannedKm_ = 0;            // the walk the D.Book is built for
   int32_t plannedDungeon_ = 0;       // and its dungeon
 };
@@ -138,6 +139,12 @@ int32_t battleCardValue(const Game& g, int32_t id);
 int32_t bonusValue(const Game& g, const titem& c);
 // The same for a D-card.
 int32_t dCardValue(const Game& g, int32_t id);
+
+// The living enemy the bot strikes with `blow` (the weakest against it): one counting down to
+// blow itself up first, else the one the fewest such blows fell, the least HP left breaking a
+// tie. A flying enemy is the weakest against a stone and seldom against a fist. Without a blow,
+// the one with the least HP left; 0 when none is alive.
+int32_t strikeTarget(const Game& g, const titem* blow);
 
 const char* outcomeName(Outcome o);
 
