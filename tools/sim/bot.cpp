@@ -1,12 +1,14 @@
 #include "bot.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <utility>
 
 #include "battle/battle_clock.h"
+#include "battle/statuses.h"
 #include "catalog/catalog.h"
 #include "character/books.h"
 #include "character/progress.h"
@@ -102,7 +104,8 @@ const char* outcomeName(Outcome o) {
 // What a card's passive bonuses are worth to the bot: every copy in a book counts. Maximum HP
 // is weighed against what the player has (five more is a lot at ten, little at two hundred);
 // a point of STR adds to every blow, a point of VIT takes one off every blow taken, a point of
-// MND one off every spell.
+// MND one off every spell; a point of DEX lands a twentieth more of the blows, one of AGI
+// dodges a twentieth more of the enemies'.
 int32_t bonusValue(const Game& g, const titem& c) {
   const int32_t hp = std::clamp(max_hp(g), 10, 60);
   return c.maxhp_bonus * 900 / hp + c.str_bonus * 60 + c.vit_bonus * 50 + c.int_bonus * 2 +
@@ -147,6 +150,7 @@ int32_t dCardValue(const Game& g, int32_t id) {
     case kBoots: play = 14; break;
     case kRecycle: play = 30; break;
     case kMedicine: play = 20 + c.power; break;  // the strongest of a family first
+    case kTreatment: play = 25; break;  // cures what hurts at every step (空圧, 毒, 溶解 …)
     case kLadle: play = 14 + c.power / 2; break;
     case kBucket: play = 20 + c.power / 2; break;
     case kEscape: play = 40; break;
@@ -594,6 +598,8 @@ bool Bot::walkStep() {
     // before it bites, and to the full before the boss.
     else if (c.action == kBread) value = g.my.hunger < (bossNear ? 85 : 60) ? 400 : 0;
     else if (c.action == kRecycle) value = g.books.dBook.count < 8 ? 300 : 0;
+    // A status that hurts at every step (a mosquito's 空圧 takes 15 a step) is cured at once.
+    else if (c.action == kTreatment) value = DebuffLabels(g, kPlayerRow).empty() ? 0 : 450;
     else if (c.action == kEscape) value = -1;  // kept for the way home
     else value = 10;
     if (value > bestValue) {
@@ -608,14 +614,32 @@ bool Bot::walkStep() {
 
 namespace {
 
+// What a step of the fight reads once: the player's STR and each living enemy's VIT (each is a
+// sum over the cards and statuses held, and a step weighs every card in hand against every
+// enemy).
+struct Sides {
+  int32_t str = 0;
+  std::array<int32_t, kFighterRows> vit{};
+};
+
+bool standing(const tenemy& e) { return e.alive > 0 && !e.name.empty(); }
+
+Sides readSides(const Game& g) {
+  Sides s;
+  s.str = stat_str(g, 0);
+  for (int32_t r = 1; r < kFighterRows; ++r)
+    if (standing(g.battle.fighters[size_t(r)])) s.vit[size_t(r)] = stat_vit(g, r);
+  return s;
+}
+
 // What a blow of the card is worth against that enemy: what gets through its defence; a flying
 // one shrugs off half of a melee blow and takes a ranged one twice; some resist magic or
 // ranged blows.
-int32_t blowValue(const Game& g, const titem& c, int32_t target) {
+int32_t blowValue(const Game& g, const Sides& sides, const titem& c, int32_t target) {
   const tenemy* e = target > 0 ? &g.battle.fighters[size_t(target)] : nullptr;
   if (family(c) == kMagic) return c.power * 90 / (e && e->res_magic ? 2 : 1);
-  const int32_t guard = e ? stat_vit(g, target) : 0;
-  int32_t v = hitsOf(c) * std::max(1, c.power + stat_str(g, 0) - guard) * hitPercent(c);
+  const int32_t guard = e ? sides.vit[size_t(target)] : 0;
+  int32_t v = hitsOf(c) * std::max(1, c.power + sides.str - guard) * hitPercent(c);
   if (!e) return v;
   if (e->flying) v = c.is_ranged ? v * 2 : v / 2;
   if (c.is_ranged && (e->res_ranged || e->ranged_guard)) v /= 2;
@@ -623,43 +647,48 @@ int32_t blowValue(const Game& g, const titem& c, int32_t target) {
   return v;
 }
 
+// The enemy a blow goes to and what it is worth there (see strikeTarget).
+struct Strike {
+  int32_t target = 0;
+  int32_t value = 0;
+};
+
+Strike bestStrike(const Game& g, const Sides& sides, const titem* c) {
+  Strike best;
+  for (int32_t r = 1; r < kFighterRows; ++r) {
+    const tenemy& e = g.battle.fighters[size_t(r)];
+    if (!standing(e)) continue;
+    const int32_t takes = c ? std::max(1, blowValue(g, sides, *c, r)) : 1;
+    if (best.target > 0) {
+      const tenemy& b = g.battle.fighters[size_t(best.target)];
+      const bool bombE = e.st.bomb_countdown > 0, bombB = b.st.bomb_countdown > 0;
+      // HP over what a blow takes off, compared without dividing.
+      const int64_t felledE = int64_t(e.hp) * best.value, felledB = int64_t(b.hp) * takes;
+      if (!(bombE != bombB ? bombE : felledE != felledB ? felledE < felledB : e.hp < b.hp)) continue;
+    }
+    best = {r, takes};
+  }
+  if (best.target == 0 && c) best.value = blowValue(g, sides, *c, 0);
+  return best;
+}
+
 bool strongRareEnemy(const Game& g) {
   for (int32_t s = 1; s < kFighterRows; ++s) {
     const tenemy& e = g.battle.fighters[size_t(s)];
-    if (e.alive > 0 && !e.name.empty() && e.is_ex > 0 && e.boss_kind == 0 && e.max_hp * 3 >= max_hp(g)) return true;
+    if (standing(e) && e.is_ex > 0 && e.boss_kind == 0 && e.max_hp * 3 >= max_hp(g)) return true;
   }
   return false;
 }
 
 }  // namespace
 
-int32_t strikeTarget(const Game& g, const titem* c) {
-  int32_t best = 0;
-  auto before = [&](int32_t a, int32_t b) {
-    const tenemy& ea = g.battle.fighters[size_t(a)];
-    const tenemy& eb = g.battle.fighters[size_t(b)];
-    const bool bombA = ea.st.bomb_countdown > 0, bombB = eb.st.bomb_countdown > 0;
-    if (bombA != bombB) return bombA;
-    if (c) {
-      // HP over what a blow takes off, compared without dividing.
-      const int64_t felledA = int64_t(ea.hp) * std::max(1, blowValue(g, *c, b));
-      const int64_t felledB = int64_t(eb.hp) * std::max(1, blowValue(g, *c, a));
-      if (felledA != felledB) return felledA < felledB;
-    }
-    return ea.hp < eb.hp;
-  };
-  for (int32_t s = 1; s < kFighterRows; ++s) {
-    const tenemy& e = g.battle.fighters[size_t(s)];
-    if (e.alive < 1 || e.name.empty()) continue;
-    if (best == 0 || before(s, best)) best = s;
-  }
-  return best;
-}
+int32_t strikeTarget(const Game& g, const titem* blow) { return bestStrike(g, readSides(g), blow).target; }
 
 bool Bot::battleStep() {
   Game& g = *game_;
   if (!battleOn(g)) return false;
   const bool low = g.my.hp * 100 < max_hp(g) * 45;
+  const Sides sides = readSides(g);
   const std::vector<Row> rs = rows();
   const Row* best = nullptr;
   int32_t bestValue = 0;
@@ -672,7 +701,7 @@ bool Bot::battleStep() {
     switch (family(c)) {
       case kRestore: value = low && restoresHp(c) ? 100000 + c.power : 0; break;
       case kPhysical:
-      case kMagic: value = 100 + blowValue(g, c, strikeTarget(g, &c)); break;
+      case kMagic: value = 100 + bestStrike(g, sides, &c).value; break;
       case kSelfBuff:
       case kDebuff: value = 50; break;
       default: value = 20; break;

@@ -129,7 +129,7 @@ class Bot {
 
 // D-card families (the card's action) the bot tells apart.
 constexpr int32_t kWalk = 1, kLadle = 2, kBoots = 3, kBread = 4, kChestKey = 5, kMedicine = 6, kDecode = 8,
-                  kEscape = 12, kRecycle = 27, kBucket = 39;
+                  kEscape = 12, kRecycle = 27, kTreatment = 34, kBucket = 39;
 // Whether a battle card restores HP (the other restoring cards give MP or TP back, or cure).
 bool restoresHp(const titem& c);
 

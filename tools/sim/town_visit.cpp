@@ -44,6 +44,7 @@ int32_t helperCopies(int32_t action, int32_t km) {
     case kBread: return 4 + km / 8;
     case kMedicine: return 3 + km / 12;
     case kEscape: return 2;  // home with everything carried, and no injury
+    case kTreatment: return 2 + km / 30;
     case kLadle:
     case kBucket:  // at a spring: healing, the discard pile back, and now and then 不死の水
     case kBoots:
