@@ -72,10 +72,11 @@ void BM_CareerLaterDungeon(benchmark::State& state) {
     state.SkipWithError(("the career never reached the dungeon: " + bot.stuckReason()).c_str());
     return;
   }
-  int64_t battles = 0;
+  int64_t battles = 0, ticks = 0, km = 0;
   for (auto _ : state) {
     state.PauseTiming();
     bot.visitTown();
+    const int64_t ticksBefore = bot.counters().ticks;
     state.ResumeTiming();
     const Trip t = bot.trip(dungeon);
     if (t.outcome == Outcome::Stuck) {
@@ -83,10 +84,15 @@ void BM_CareerLaterDungeon(benchmark::State& state) {
       break;
     }
     battles += t.battles;
+    ticks += bot.counters().ticks - ticksBefore;
+    km += t.km;
   }
   state.counters["battles"] = benchmark::Counter(double(battles), benchmark::Counter::kIsRate);
   state.counters["battles_per_trip"] =
       benchmark::Counter(double(battles), benchmark::Counter::kAvgIterations);
+  // A character that walks further or fights longer spends more of the game's ticks on a trip.
+  state.counters["ticks_per_trip"] = benchmark::Counter(double(ticks), benchmark::Counter::kAvgIterations);
+  state.counters["km_per_trip"] = benchmark::Counter(double(km), benchmark::Counter::kAvgIterations);
   state.counters["level"] = benchmark::Counter(double(bot.level()), benchmark::Counter::kAvgThreads);
 }
 // The career is replayed for every measurement, so a fixed count of trips keeps it to one.
