@@ -122,7 +122,7 @@ class Bot {
   std::string stuck_;
   bool trace_ = false;  // VQ_SIM_TRACE set: every log line goes to standard error
   std::map<int32_t, int32_t> uses_;  // battle cards played on the current trip
-  int32_t played_ = 0;                // the battle card last played, whose target is asked next
+  int32_t played_ = 0;               // the battle card last played, whose target is asked next
   int32_t plannedKm_ = 0;            // the walk the D.Book is built for
   int32_t plannedDungeon_ = 0;       // and its dungeon
 };
