@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "battle/actions.h"
 #include "battle/battle_clock.h"
 #include "battle/statuses.h"
 #include "catalog/catalog.h"
@@ -622,13 +623,11 @@ struct Sides {
   std::array<int32_t, kFighterRows> vit{};
 };
 
-bool standing(const tenemy& e) { return e.alive > 0 && !e.name.empty(); }
-
 Sides readSides(const Game& g) {
   Sides s;
   s.str = stat_str(g, 0);
   for (int32_t r = 1; r < kFighterRows; ++r)
-    if (standing(g.battle.fighters[size_t(r)])) s.vit[size_t(r)] = stat_vit(g, r);
+    if (LivingEnemy(g, r)) s.vit[size_t(r)] = stat_vit(g, r);
   return s;
 }
 
@@ -656,8 +655,8 @@ struct Strike {
 Strike bestStrike(const Game& g, const Sides& sides, const titem* c) {
   Strike best;
   for (int32_t r = 1; r < kFighterRows; ++r) {
+    if (!LivingEnemy(g, r)) continue;
     const tenemy& e = g.battle.fighters[size_t(r)];
-    if (!standing(e)) continue;
     const int32_t takes = c ? std::max(1, blowValue(g, sides, *c, r)) : 1;
     if (best.target > 0) {
       const tenemy& b = g.battle.fighters[size_t(best.target)];
@@ -675,7 +674,7 @@ Strike bestStrike(const Game& g, const Sides& sides, const titem* c) {
 bool strongRareEnemy(const Game& g) {
   for (int32_t s = 1; s < kFighterRows; ++s) {
     const tenemy& e = g.battle.fighters[size_t(s)];
-    if (standing(e) && e.is_ex > 0 && e.boss_kind == 0 && e.max_hp * 3 >= max_hp(g)) return true;
+    if (LivingEnemy(g, s) && e.is_ex > 0 && e.boss_kind == 0 && e.max_hp * 3 >= max_hp(g)) return true;
   }
   return false;
 }
