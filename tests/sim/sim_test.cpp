@@ -157,6 +157,51 @@ TEST(SimBot, StrikesTheEnemyWeakestAgainstTheBlow) {
   EXPECT_EQ(strikeTarget(g, fist), 0);
 }
 
+// A boss that grows with its dungeon's clears can outgrow a player who farms there. After two
+// lost fights in a row the player goes home from its boss node (half the bullion kept, no
+// death's injury) until three levels have been gained; a win ends the losing run.
+TEST(SimBot, GoesHomeFromABossThatHasOutgrownIt) {
+  struct Run {
+    bool shy;
+    bool fought;
+  };
+  for (const Run& r : std::vector<Run>{{false, true}, {true, false}}) {
+    SCOPED_TRACE(r.shy ? "shy" : "not shy");
+    Bot bot(test::buildDir(), 5);
+    ASSERT_TRUE(bot.startNewGame("Sim")) << bot.stuckReason();
+    bot.game().my.clearCount[1] = 1;  // a dungeon farmed, not one being tried
+    bot.setBossShy(r.shy);
+    const Trip t = bot.trip(1);
+    ASSERT_TRUE(t.reachedBoss) << "seed 5 should walk to the boss node";
+    EXPECT_EQ(t.bossFought, r.fought);
+    if (r.shy) {
+      EXPECT_EQ(t.outcome, Outcome::Retired);
+    }
+  }
+
+  Route route;
+  auto bossTrip = [](int32_t level, Outcome o) {
+    Trip t;
+    t.dungeon = 2;
+    t.level = level;
+    t.outcome = o;
+    t.reachedBoss = t.bossFought = true;
+    return t;
+  };
+  noteTrip(route, bossTrip(8, Outcome::Died));
+  EXPECT_FALSE(bossOutgrown(route, 2, 8)) << "one loss is bad luck";
+  Trip home = bossTrip(8, Outcome::Retired);
+  home.bossFought = false;
+  noteTrip(route, home);
+  noteTrip(route, bossTrip(8, Outcome::Died));
+  EXPECT_TRUE(bossOutgrown(route, 2, 8));
+  EXPECT_TRUE(bossOutgrown(route, 2, 10));
+  EXPECT_FALSE(bossOutgrown(route, 2, 11)) << "three levels later the boss is worth a try";
+  EXPECT_FALSE(bossOutgrown(route, 3, 8)) << "another dungeon's boss";
+  noteTrip(route, bossTrip(11, Outcome::Cleared));
+  EXPECT_FALSE(bossOutgrown(route, 2, 8));
+}
+
 TEST(SimReport, LevelBandsAreFiveLevelsWide) {
   const std::vector<std::pair<int32_t, int32_t>> cases = {
       {-3, 1}, {0, 1}, {1, 1}, {5, 1}, {6, 6}, {10, 6}, {11, 11}, {49, 46}, {50, 46}, {51, 51}};

@@ -372,6 +372,7 @@ Trip Bot::trip(int32_t dungeon) {
   const int64_t start = platform_.nowMs();
   const int32_t deathsBefore = g.my.deaths;
   const int32_t clearsBefore = clears(dungeon);
+  bossFought_ = false;
 
   if (!clickCaption("ダンジョンに入る") || !waitForScreen(smDungeonList, 40)) {
     t.stuck = "the dungeon list did not open";
@@ -479,6 +480,7 @@ Trip Bot::trip(int32_t dungeon) {
   if (g.my.deaths > deathsBefore) t.outcome = Outcome::Died;
   else if (clears(dungeon) > clearsBefore) t.outcome = Outcome::Cleared;
   else t.outcome = Outcome::Retired;
+  t.bossFought = bossFought_;
   t.money = int32_t(g.my.yen - yenBefore);
   int64_t ownedAfter = 0;
   for (int32_t n : g.my.owned) ownedAfter += n;
@@ -744,7 +746,8 @@ bool Bot::targetStep() {
   return false;
 }
 
-// At the boss node: fight when fit for it, else go home. An open cosmic gate is fought
+// At the boss node: fight when fit for it, else go home (and go home when the boss of a cleared
+// dungeon has outgrown the player, see setBossShy). An open cosmic gate is fought
 // instead when the dungeon has become routine and the player is at full strength: its boss
 // is harder, and beating it raises the player's statistics for good.
 bool Bot::areaEndStep() {
@@ -754,7 +757,11 @@ bool Bot::areaEndStep() {
   const bool fresh = g.my.hp * 10 >= max_hp(g) * 9;
   if (fresh && clears(d) >= kGateAfterClears && d + kGateLead <= hardest && clickCaption("開きし宇宙門")) return true;
   if (fresh && d + 2 * kGateLead <= hardest && clickCaption("開きし第二宇宙門")) return true;
-  if (g.my.hp * 5 >= max_hp(g) * 3 && clickCaption("挑む")) return true;
+  const bool shy = bossShy_ && clears(d) > 0;
+  if (!shy && g.my.hp * 5 >= max_hp(g) * 3 && clickCaption("挑む")) {
+    bossFought_ = true;
+    return true;
+  }
   return clickCaption("リタイア") || clickCaption("帰還する");
 }
 

@@ -31,6 +31,7 @@ struct Trip {
   int32_t cards = 0;   // card copies gained
   int32_t battles = 0;
   bool reachedBoss = false;  // stood at the boss node
+  bool bossFought = false;   // and took the dungeon's boss on
   int32_t km = 0;            // the furthest kilometre walked
   std::map<int32_t, int32_t> cardUses;  // battle cards played, by id
   std::string stuck;                    // what the bot saw when it gave up
@@ -65,6 +66,9 @@ class Bot {
   // Whether the walking cards owned can carry a D.Book to the end of the dungeon before the
   // book runs out, with room left for the food and medicine the walk needs.
   bool readyFor(int32_t dungeon) const;
+  // Whether the next trips go home from the boss node of a cleared dungeon instead of taking
+  // its boss on (the walk's gains are kept, no death's injury is taken).
+  void setBossShy(bool shy) { bossShy_ = shy; }
 
   // The dungeons the town offers now (listed, not sealed), easiest first.
   std::vector<int32_t> openDungeons();
@@ -125,6 +129,8 @@ class Bot {
   int32_t played_ = 0;               // the battle card last played, whose target is asked next
   int32_t plannedKm_ = 0;            // the walk the D.Book is built for
   int32_t plannedDungeon_ = 0;       // and its dungeon
+  bool bossShy_ = false;             // see setBossShy
+  bool bossFought_ = false;          // the current trip's boss was taken on
 };
 
 // D-card families (the card's action) the bot tells apart.

@@ -11,9 +11,12 @@ int32_t chooseDungeon(Bot& bot, Route& route) {
     if (bot.clears(d) == 0 && next == 0) next = d;
     if (bot.clears(d) > 0) hardestCleared = d;
   }
-  // A player moves on once the last dungeon has become routine.
-  if (hardestCleared != 0 && (bot.clears(hardestCleared) < kClearsBeforeMovingOn ||
-                             (route.streakDungeon == hardestCleared && route.streak < kRoutineStreak)))
+  // A player moves on once the last dungeon has become routine: cleared often enough, and
+  // the last trips there all clears, or its boss grown too strong to be worth fighting.
+  if (hardestCleared != 0 &&
+      (bot.clears(hardestCleared) < kClearsBeforeMovingOn ||
+       (route.streakDungeon == hardestCleared && route.streak < kRoutineStreak &&
+        !bossOutgrown(route, hardestCleared, bot.level()))))
     return hardestCleared;
   if (next != route.target) {
     route.target = next;
@@ -26,7 +29,21 @@ int32_t chooseDungeon(Bot& bot, Route& route) {
   return next;
 }
 
+bool bossOutgrown(const Route& route, int32_t dungeon, int32_t level) {
+  const auto it = route.bosses.find(dungeon);
+  return it != route.bosses.end() && it->second.losses >= kBossLossesToTurnBack &&
+         level < it->second.level + kLevelsToTryAgain;
+}
+
 void noteTrip(Route& route, const Trip& t) {
+  if (t.bossFought) {
+    Route::BossRecord& b = route.bosses[t.dungeon];
+    if (t.outcome == Outcome::Cleared) b.losses = 0;
+    if (t.outcome == Outcome::Died) {
+      ++b.losses;
+      b.level = t.level;
+    }
+  }
   if (t.dungeon != route.streakDungeon) route.streak = 0;
   route.streakDungeon = t.dungeon;
   route.streak = t.outcome == Outcome::Cleared ? route.streak + 1 : 0;
@@ -45,6 +62,7 @@ void playJourney(Bot& bot, int32_t trips, const std::function<bool(int32_t, cons
     const int32_t d = chooseDungeon(bot, route);
     if (d == 0) return;
     bot.visitTown(d);
+    bot.setBossShy(bossOutgrown(route, d, bot.level()));
     const Trip t = bot.trip(d);
     noteTrip(route, t);
     if (!onTrip(n, t) || t.outcome == Outcome::Stuck) return;
@@ -68,6 +86,7 @@ bool tripAsPlayerWould(Bot& bot, int32_t dungeon, int32_t level, int32_t maxTrip
       }
     }
     bot.visitTown(d);
+    bot.setBossShy(bossOutgrown(route, d, bot.level()));
     const Trip t = bot.trip(d);
     if (t.outcome == Outcome::Stuck || (ready && d == dungeon && t.level >= level)) {
       out = t;

@@ -3,6 +3,7 @@
 // player would.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "bot.h"
@@ -16,16 +17,30 @@ constexpr int32_t kClearsBeforeMovingOn = 10;
 // now and then is not routine yet.
 constexpr int32_t kRoutineStreak = 3;
 
+// A boss that has beaten the player this many times in a row has outgrown the player (a boss
+// grows with its dungeon's clears)...
+constexpr int32_t kBossLossesToTurnBack = 2;
+// ...until the player has gained this many levels since the last loss.
+constexpr int32_t kLevelsToTryAgain = 3;
+
 // The next dungeon: the easiest open one not cleared yet, once the hardest cleared one has
-// been cleared kClearsBeforeMovingOn times and the last kRoutineStreak times in a row (until
-// then, that one again). After a failed try at it the player goes back once to the hardest
-// dungeon already cleared to grow, then tries again.
+// been cleared kClearsBeforeMovingOn times and either the last kRoutineStreak times in a row
+// or its boss has outgrown the player (until then, that one again). After a failed try at it the
+// player goes back once to the hardest dungeon already cleared to grow, then tries again.
 struct Route {
   int32_t target = 0;    // the dungeon being worked towards; 0 when every open one is cleared
   int32_t failures = 0;  // failed tries at the target in a row
   int32_t streakDungeon = 0, streak = 0;  // clears in a row of the dungeon played last
+  struct BossRecord {
+    int32_t losses = 0;  // fights lost in a row
+    int32_t level = 0;   // the player's level at the last of them
+  };
+  std::map<int32_t, BossRecord> bosses;  // by dungeon
 };
 int32_t chooseDungeon(Bot& bot, Route& route);
+// Whether the boss of `dungeon` has outgrown a player of `level`: a player farming that
+// dungeon goes home from its boss node.
+bool bossOutgrown(const Route& route, int32_t dungeon, int32_t level);
 // Notes a trip's outcome on the route.
 void noteTrip(Route& route, const Trip& t);
 
