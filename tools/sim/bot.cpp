@@ -590,6 +590,7 @@ bool Bot::walkStep() {
   int32_t bestValue = -1;
   for (const Row& r : rs) {
     if (r.row < kRowHandFirst || r.row > kRowHandLast) continue;
+    if (g.menu.menuTable[size_t(r.row)].disabled > 0) continue;  // an Ability card, or not for this event
     const int32_t id = g.menu.menuTable[size_t(r.row)].param;
     const titem& c = cardOf(g, id);
     if (!affordable(g, c)) continue;  // the game would only say the MP or TP is short
@@ -673,10 +674,14 @@ Strike bestStrike(const Game& g, const Sides& sides, const titem* c) {
   return best;
 }
 
+// A rare enemy or a chest that bites: strong when it has a third of the player's HP, or a hide
+// that the player's blows only scratch (a fist of power 4 gets one point through).
 bool strongRareEnemy(const Game& g) {
+  const int32_t str = stat_str(g, kPlayerRow);
   for (int32_t s = 1; s < kFighterRows; ++s) {
     const tenemy& e = g.battle.fighters[size_t(s)];
-    if (LivingEnemy(g, s) && e.is_ex > 0 && e.boss_kind == 0 && e.max_hp * 3 >= max_hp(g)) return true;
+    if (!LivingEnemy(g, s) || e.is_ex == 0 || e.boss_kind != 0) continue;
+    if (e.max_hp * 3 >= max_hp(g) || stat_vit(g, s) >= str + 3) return true;
   }
   return false;
 }
@@ -695,6 +700,7 @@ bool Bot::battleStep() {
   int32_t bestValue = 0;
   for (const Row& r : rs) {
     if (r.row < kRowHandFirst || r.row > kRowHandLast) continue;
+    if (g.menu.menuTable[size_t(r.row)].disabled > 0) continue;  // an Ability card, or not for this event
     const int32_t id = g.menu.menuTable[size_t(r.row)].param;
     const titem& c = cardOf(g, id);
     if (!affordable(g, c)) continue;
@@ -712,8 +718,8 @@ bool Bot::battleStep() {
       best = &r;
     }
   }
-  // Nearly dead with no healing in hand: run, where running is allowed. A rare enemy made in
-  // the player's own image (as much HP as half the player's) is no fight to pick either.
+  // Nearly dead with no healing in hand: run, where running is allowed. A strong rare enemy or
+  // a biting chest is no fight to pick either.
   const bool healing = best && bestValue >= 100000;
   if (g.my.hp * 100 < max_hp(g) * 30 && !healing && flee()) return true;
   if (strongRareEnemy(g) && flee()) return true;
