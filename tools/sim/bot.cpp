@@ -676,12 +676,11 @@ Strike bestStrike(const Game& g, const Sides& sides, const titem* c) {
 
 // A rare enemy or a chest that bites: strong when it has a third of the player's HP, or a hide
 // that the player's blows only scratch (a fist of power 4 gets one point through).
-bool strongRareEnemy(const Game& g) {
-  const int32_t str = stat_str(g, kPlayerRow);
+bool strongRareEnemy(const Game& g, const Sides& sides) {
   for (int32_t s = 1; s < kFighterRows; ++s) {
     const tenemy& e = g.battle.fighters[size_t(s)];
     if (!LivingEnemy(g, s) || e.is_ex == 0 || e.boss_kind != 0) continue;
-    if (e.max_hp * 3 >= max_hp(g) || stat_vit(g, s) >= str + 3) return true;
+    if (e.max_hp * 3 >= max_hp(g) || sides.vit[size_t(s)] >= sides.str + 3) return true;
   }
   return false;
 }
@@ -722,7 +721,7 @@ bool Bot::battleStep() {
   // a biting chest is no fight to pick either.
   const bool healing = best && bestValue >= 100000;
   if (g.my.hp * 100 < max_hp(g) * 30 && !healing && flee()) return true;
-  if (strongRareEnemy(g) && flee()) return true;
+  if (strongRareEnemy(g, sides) && flee()) return true;
   if (!best) return discardDeadCard();
   const int32_t id = g.menu.menuTable[size_t(best->row)].param;
   uses_[id] += 1;
