@@ -25,8 +25,8 @@ constexpr int32_t kLevelsToTryAgain = 3;
 
 // The next dungeon: the easiest open one not cleared yet, once the hardest cleared one has
 // been cleared kClearsBeforeMovingOn times and either the last kRoutineStreak times in a row
-// or its boss has outgrown the player (until then, that one again). After a failed try at it the
-// player goes back once to the hardest dungeon already cleared to grow, then tries again.
+// or its boss has outgrown the player (until then, that one again). After a failed try at it
+// the player goes back once to the hardest dungeon already cleared to grow, then tries again.
 struct Route {
   int32_t target = 0;    // the dungeon being worked towards; 0 when every open one is cleared
   int32_t failures = 0;  // failed tries at the target in a row
