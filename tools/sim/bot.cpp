@@ -61,6 +61,12 @@ constexpr int32_t kPhysical = 1, kMagic = 2, kRestore = 6, kSelfBuff = 7, kDebuf
 
 const titem& cardOf(const Game& g, int32_t id) { return card(g, id); }
 
+// A card of the hand the game lets the player click (not an Ability card, nor one kept for
+// another event).
+bool playableHandRow(const Game& g, int32_t row) {
+  return row >= kRowHandFirst && row <= kRowHandLast && g.menu.menuTable[size_t(row)].disabled == 0;
+}
+
 bool affordable(const Game& g, const titem& c) {
   return g.my.mp >= c.mp_cost && g.my.tp >= c.tp_cost;
 }
@@ -589,8 +595,7 @@ bool Bot::walkStep() {
   const Row* best = nullptr;
   int32_t bestValue = -1;
   for (const Row& r : rs) {
-    if (r.row < kRowHandFirst || r.row > kRowHandLast) continue;
-    if (g.menu.menuTable[size_t(r.row)].disabled > 0) continue;  // an Ability card, or not for this event
+    if (!playableHandRow(g, r.row)) continue;
     const int32_t id = g.menu.menuTable[size_t(r.row)].param;
     const titem& c = cardOf(g, id);
     if (!affordable(g, c)) continue;  // the game would only say the MP or TP is short
@@ -698,8 +703,7 @@ bool Bot::battleStep() {
   const Row* best = nullptr;
   int32_t bestValue = 0;
   for (const Row& r : rs) {
-    if (r.row < kRowHandFirst || r.row > kRowHandLast) continue;
-    if (g.menu.menuTable[size_t(r.row)].disabled > 0) continue;  // an Ability card, or not for this event
+    if (!playableHandRow(g, r.row)) continue;
     const int32_t id = g.menu.menuTable[size_t(r.row)].param;
     const titem& c = cardOf(g, id);
     if (!affordable(g, c)) continue;
