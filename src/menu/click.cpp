@@ -11,10 +11,6 @@ namespace vq {
 
 namespace {
 
-// A second click of the same row this soon after the first is the second half of a quick
-// pair: it would run a purchase, a rest or a start twice. Screens that take such pairs
-// (the hand) are not guarded; their family is told when a click completes such a pair.
-constexpr int64_t kRepeatGuardMs = 300;
 constexpr int32_t kDoubleClickFrames = 5;
 
 bool takeRow(Game& g, int32_t row) {

@@ -103,6 +103,11 @@ HintBox rightClickHintBox(const Game& g, int32_t row);
 // The placed right-click row whose hint is under the point; 0 when none.
 int32_t hintAt(const Game& g, int32_t x, int32_t y);
 
+// A second click of the same row this soon after the first is the second half of a quick
+// pair: it would run a purchase, a rest or a start twice, so it is dropped. Screens that take
+// such pairs (the hand) are not guarded; their family is told when a click completes a pair.
+constexpr int64_t kRepeatGuardMs = 300;
+
 // The entry-list pass of a left click: hit-tests the entries (and the right-click hints)
 // at the mouse and dispatches the row under it. True when it took the click.
 bool entryListClick(Game& g);

@@ -101,7 +101,9 @@ TEST(DungeonTable, ABadRowIsNamedByTheStartUpCheck) {
       // the gate of dungeon 3 stands at 50 km: a track of 40 cannot hold it
       "3\tblock.jpg\t試しの門\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t2\t40\t0\t0\n"
       "4\tx.jpg\t短い行\t1\n"
-      "5\tx.jpg\t数でない\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\tみっつ\t20\t0\t0\n");
+      "5\tx.jpg\t数でない\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\tみっつ\t20\t0\t0\n"
+      // the equipment found in dungeon 6 is graded for its difficulty of 3
+      "6\tsuiro.jpg\t試しの水路\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t1\t40\t0\t0\n");
   const std::vector<std::string> problems = checkDungeonRows(d.g(), t);
   EXPECT_TRUE(mentions(problems, "dungeon 1 試しの洞: prize4 6123 is no card"));
   EXPECT_TRUE(mentions(problems, "key 2 シューズ is not a treasure key"));
@@ -109,6 +111,7 @@ TEST(DungeonTable, ABadRowIsNamedByTheStartUpCheck) {
   EXPECT_TRUE(mentions(problems, "dungeon 3 試しの門: its gate at km 50 lies beyond its length"));
   EXPECT_TRUE(mentions(problems, "dungeons.tsv:4: expected 25 columns, found 4"));
   EXPECT_TRUE(mentions(problems, "dungeons.tsv:5: column difficulty is not a number"));
+  EXPECT_TRUE(mentions(problems, "dungeon 6 試しの水路: 銀の兜 (grade 3) never drops at difficulty 1"));
   EXPECT_TRUE(dungeonDef(1).name == "破壊構成トンネル") << "a fixture never replaces the game's table";
 }
 

@@ -12,6 +12,7 @@
 #include "bot.h"
 #include "catalog/catalog.h"
 #include "character/books.h"
+#include "character/progress.h"
 #include "dungeon/dungeon_table.h"
 #include "game.h"
 #include "journey.h"
@@ -200,6 +201,31 @@ TEST(SimBot, GoesHomeFromABossThatHasOutgrownIt) {
   EXPECT_FALSE(bossOutgrown(route, 3, 8)) << "another dungeon's boss";
   noteTrip(route, bossTrip(11, Outcome::Cleared));
   EXPECT_FALSE(bossOutgrown(route, 2, 8));
+}
+
+// A walk eats about a point of fullness a kilometre, and a hungry player's blows lose up to
+// 60 %. Before 絶望門's 51 km the bot buys bread ahead of anything it would save for, and
+// packs enough to reach the boss well fed (which takes the book editor's removals: 足 makes
+// way for it).
+TEST(SimBot, FeedsTheWalkBeforeSavingForAnythingElse) {
+  Bot bot(test::buildDir(), 7);
+  ASSERT_TRUE(bot.startNewGame("Sim")) << bot.stuckReason();
+  Game& g = bot.game();
+  g.my.clearCount[1] = g.my.clearCount[2] = 1;
+  setFlag(g, kFlagShop, 1);
+  bot.trip(1);  // the town the trip comes home to lists the shop
+  g.my.level = 11;      // a book of 60,
+  g.my.owned[4] = 6;    // and 裏シューズ of three kilometres leave room beside the walking cards
+  g.my.yen = 200;
+  bot.visitTown(3);
+  int32_t fullness = 0;
+  for (int16_t id : g.catalog.namedIds) {
+    const titem& c = card(g, id);
+    if (c.kind == kKindDCard && c.action == kBread) fullness += g.my.book_count[size_t(id)] * c.power;
+  }
+  // The walk's 51 points of fullness would leave the player below the 70 where blows weaken.
+  EXPECT_GE(fullness, dungeonDef(3).length - 30);
+  EXPECT_EQ(g.my.owned[297], 1) << "the gate's key still comes first";
 }
 
 TEST(SimReport, LevelBandsAreFiveLevelsWide) {

@@ -221,6 +221,11 @@ void Bot::tick(int n) {
   }
 }
 
+void Bot::waitMs(int64_t ms) {
+  const int64_t until = platform_.nowMs() + ms;
+  while (platform_.nowMs() < until) tick();
+}
+
 std::vector<Bot::Row> Bot::rows() {
   std::vector<Row> out;
   // The bot clicks rows of the grid; "back" it takes with a right click, never by the hint.

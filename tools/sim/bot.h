@@ -93,6 +93,8 @@ class Bot {
   bool clickCaption(const std::string& caption, bool prefix = false);
   bool clickAt(int x, int y, bool right = false, bool holdOneTick = false);
   void tick(int n = 1);
+  // Ticks until at least `ms` of game time has passed.
+  void waitMs(int64_t ms);
   bool waitForScreen(int32_t screen, int ticks);
   void settle(int ticks = 2);
   void backToTown();

@@ -16,6 +16,7 @@
 #include "dungeon/dungeon_table.h"
 #include "dungeon/events.h"
 #include "game.h"
+#include "menu/menu.h"
 #include "menu/rows.h"
 #include "render/entry_draw.h"
 #include "shell/story_queue.h"
@@ -37,11 +38,10 @@ constexpr int32_t kHealCardsPer50 = 8;
 // D hand costs food.
 constexpr int32_t kAbilityCardsPer50Battle = 10;
 constexpr int32_t kAbilityCardsPer50D = 6;
-// Copies of each helper family (the best cards of it first) for a walk of `km`: the longer the
-// walk, the more food and medicine it eats through.
+// Copies of each helper family but bread (the best cards of it first) for a walk of `km`: the
+// longer the walk, the more medicine it eats through.
 int32_t helperCopies(int32_t action, int32_t km) {
   switch (action) {
-    case kBread: return 4 + km / 8;
     case kMedicine: return 3 + km / 12;
     case kEscape: return 2;  // home with everything carried, and no injury
     case kTreatment: return 2 + km / 30;
@@ -53,6 +53,12 @@ int32_t helperCopies(int32_t action, int32_t km) {
     default: return 0;
   }
 }
+// The fullness to pack for a walk of `km`. The walk eats about a point a kilometre, fights
+// included, from the 100 it starts with, and blows weaken only below 70: three quarters of
+// that brings the player to the boss well fed.
+int32_t foodNeeded(int32_t km) { return km * 3 / 4; }
+// Breads at most in a D.Book, however weak they are.
+constexpr int32_t kMaxBreads = 12;
 // An empty D.Book ends the trip as a death, so the walking cards must cover the dungeon's
 // length, with a margin for the cards still in hand at the end and for the pits that throw
 // the walker back.
@@ -111,6 +117,35 @@ struct Ranked {
   int32_t id;
   int32_t value;
 };
+
+// The breads owned that feed a walk of `km`, the most filling first, and the fullness they add
+// together.
+struct Breads {
+  std::map<int32_t, int32_t> copies;
+  int32_t fullness = 0;
+};
+Breads breadsFor(const Game& g, int32_t km) {
+  std::vector<int32_t> breads;
+  for (int16_t id : g.catalog.namedIds) {
+    const titem& c = card(g, id);
+    if (c.kind == kKindDCard && c.action == kBread && c.is_action == 0 && c.power > 0 && g.my.owned[size_t(id)] > 0 &&
+        dCardValue(g, id) > 0)
+      breads.push_back(id);
+  }
+  std::stable_sort(breads.begin(), breads.end(), [&](int32_t a, int32_t b) { return card(g, a).power > card(g, b).power; });
+  Breads out;
+  int32_t copies = 0;
+  for (int32_t id : breads) {
+    const int32_t power = card(g, id).power;
+    const int32_t n = std::min({std::min(g.my.owned[size_t(id)], std::max(card(g, id).rarity, 0)), kMaxBreads - copies,
+                                std::max(0, (foodNeeded(km) - out.fullness + power - 1) / power)});
+    if (n <= 0) continue;
+    out.copies[id] = n;
+    copies += n;
+    out.fullness += n * power;
+  }
+  return out;
+}
 
 std::vector<Ranked> ranked(const Game& g, int32_t (*value)(const Game&, int32_t)) {
   std::vector<Ranked> out;
@@ -260,6 +295,15 @@ std::map<int32_t, int32_t> Bot::wantedDBook() {
     want[key] = 1;
     --room;
   }
+  // Bread for the whole walk, in at most half the room left: medicine is as short.
+  int32_t breadRoom = (room + 1) / 2;
+  for (auto [id, n] : breadsFor(g, plannedKm_).copies) {
+    const int32_t take = std::min(n, breadRoom);
+    breadRoom -= std::max(take, 0);
+    if (take <= 0) break;
+    want[id] = take;
+    room -= take;
+  }
   std::map<int32_t, int32_t> packed;
   int32_t abilities = book_capacity(g) * kAbilityCardsPer50D / 50;
   const std::vector<Ranked> byValue = ranked(g, dCardValue);
@@ -268,7 +312,8 @@ std::map<int32_t, int32_t> Bot::wantedDBook() {
     for (const Ranked& r : byValue) {
       if (room <= 0) break;
       const titem& c = card(g, r.id);
-      if (stride(c) > 0 || (c.is_ability > 0) != ability || want.count(r.id)) continue;
+      if (stride(c) > 0 || (c.is_ability > 0) != ability || want.count(r.id) || c.action == kBread)
+        continue;
       int32_t n = std::min(copiesAllowed(g, r.id), room);
       if (ability) {
         n = std::min(n, abilities);
@@ -396,6 +441,7 @@ void Bot::shop() {
     battleBar = battleCardValue(g, id);
   }
   const int32_t rangedWanted = rangedPer50(plannedDungeon_);
+  const int32_t breadFullness = breadsFor(g, plannedKm_).fullness;
   std::vector<Ranked> buys;
   for (int32_t id : offered) {
     const titem& c = card(g, id);
@@ -407,6 +453,12 @@ void Bot::shop() {
     // the rest must beat the book.
     if (isClosedGate(c.event_value)) {
       buys.push_back({id, 1 << 30});
+      continue;
+    }
+    // Food before anything saved for: a hungry player's blows lose up to 60 %, and the
+    // enemies' grow by as much.
+    if (c.kind == kKindDCard && c.action == kBread && c.is_action == 0) {
+      if (breadFullness < foodNeeded(plannedKm_) && c.power > 0 && dv > 0) buys.push_back({id, (1 << 20) + c.power * 1000 / price});
       continue;
     }
     if (toolWorth(g, c) > 0) {
@@ -484,7 +536,12 @@ bool Bot::editBook(int32_t book, const std::map<int32_t, int32_t>& want) {
       else if (have > target) row = kRowCardInBookFirst + 1;
       else if (target - have > 1 && target >= copiesAllowed(g, id)) row = kRowCardInBookFirst + 2;
       if (!clickRow(row)) return;
-      if (g.my.book_count[size_t(id)] == have) return;  // refused (the book is full)
+      if (g.my.book_count[size_t(id)] == have) {
+        // The game takes a second click of one row so soon as the second half of a quick
+        // pair and drops it: wait that out once before reading it as refused (the book full).
+        waitMs(kRepeatGuardMs);
+        if (!clickRow(row) || g.my.book_count[size_t(id)] == have) return;
+      }
     }
   };
   // Out first, so the book has room for what goes in.
