@@ -372,4 +372,24 @@ TEST(Track, PicksFindOnlyWhatTheDungeonCanGive) {
   EXPECT_EQ(pickDungeonMedal(w.g()), 0);
 }
 
+// An equipment box gives a piece of its own dungeon (or of none) that its difficulty reaches,
+// and from カオスボトル on each dungeon's own pieces are among them.
+TEST(Track, EquipmentBoxesGiveTheDungeonsOwnPieces) {
+  for (int32_t d : {3, 4, 5, 6, 7, 8}) {
+    SCOPED_TRACE(dungeonDef(d).name);
+    Walk w(d);
+    int32_t own = 0;
+    for (int i = 0; i < 100; ++i) {
+      const int32_t e = pickDungeonEquipment(w.g());
+      if (e == 0) continue;
+      const titem& c = card(w.g(), e);
+      EXPECT_EQ(c.kind, kKindEquipment);
+      EXPECT_TRUE(c.found_in == 0 || c.found_in == d);
+      EXPECT_LE(c.grade, w.g().run.def.difficulty);
+      own += c.found_in == d ? 1 : 0;
+    }
+    EXPECT_GT(own, 0);
+  }
+}
+
 }  // namespace vq
