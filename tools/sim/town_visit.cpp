@@ -118,35 +118,6 @@ struct Ranked {
   int32_t value;
 };
 
-// The breads owned that feed a walk of `km`, the most filling first, and the fullness they add
-// together.
-struct Breads {
-  std::map<int32_t, int32_t> copies;
-  int32_t fullness = 0;
-};
-Breads breadsFor(const Game& g, int32_t km) {
-  std::vector<int32_t> breads;
-  for (int16_t id : g.catalog.namedIds) {
-    const titem& c = card(g, id);
-    if (c.kind == kKindDCard && c.action == kBread && c.is_action == 0 && c.power > 0 && g.my.owned[size_t(id)] > 0 &&
-        dCardValue(g, id) > 0)
-      breads.push_back(id);
-  }
-  std::stable_sort(breads.begin(), breads.end(), [&](int32_t a, int32_t b) { return card(g, a).power > card(g, b).power; });
-  Breads out;
-  int32_t copies = 0;
-  for (int32_t id : breads) {
-    const int32_t power = card(g, id).power;
-    const int32_t n = std::min({std::min(g.my.owned[size_t(id)], std::max(card(g, id).rarity, 0)), kMaxBreads - copies,
-                                std::max(0, (foodNeeded(km) - out.fullness + power - 1) / power)});
-    if (n <= 0) continue;
-    out.copies[id] = n;
-    copies += n;
-    out.fullness += n * power;
-  }
-  return out;
-}
-
 std::vector<Ranked> ranked(const Game& g, int32_t (*value)(const Game&, int32_t)) {
   std::vector<Ranked> out;
   for (int32_t id = 1; id < kCardCount; ++id) {
@@ -171,6 +142,36 @@ int32_t ownedOfFamily(const Game& g, int32_t action, int32_t power) {
 
 int32_t copiesAllowed(const Game& g, int32_t id) {
   return std::min(g.my.owned[size_t(id)], std::max(card(g, id).rarity, 0));
+}
+
+// The breads owned that feed a walk of `km`, the most filling first, and the fullness they add
+// together.
+struct Breads {
+  std::map<int32_t, int32_t> copies;
+  int32_t fullness = 0;
+};
+Breads breadsFor(const Game& g, int32_t km) {
+  std::vector<int32_t> breads;
+  for (int16_t id : g.catalog.namedIds) {
+    const titem& c = card(g, id);
+    if (c.kind == kKindDCard && c.action == kBread && c.is_action == 0 && c.power > 0 &&
+        g.my.owned[size_t(id)] > 0 && dCardValue(g, id) > 0)
+      breads.push_back(id);
+  }
+  std::stable_sort(breads.begin(), breads.end(),
+                   [&](int32_t a, int32_t b) { return card(g, a).power > card(g, b).power; });
+  Breads out;
+  int32_t copies = 0;
+  for (int32_t id : breads) {
+    const int32_t power = card(g, id).power;
+    const int32_t n = std::min({copiesAllowed(g, id), kMaxBreads - copies,
+                                std::max(0, (foodNeeded(km) - out.fullness + power - 1) / power)});
+    if (n <= 0) continue;
+    out.copies[id] = n;
+    copies += n;
+    out.fullness += n * power;
+  }
+  return out;
 }
 
 // The walking cards owned, longest stride first.
@@ -458,7 +459,8 @@ void Bot::shop() {
     // Food before anything saved for: a hungry player's blows lose up to 60 %, and the
     // enemies' grow by as much.
     if (c.kind == kKindDCard && c.action == kBread && c.is_action == 0) {
-      if (breadFullness < foodNeeded(plannedKm_) && c.power > 0 && dv > 0) buys.push_back({id, (1 << 20) + c.power * 1000 / price});
+      if (breadFullness < foodNeeded(plannedKm_) && c.power > 0 && dv > 0)
+        buys.push_back({id, (1 << 20) + c.power * 1000 / price});  // the cheapest fullness first
       continue;
     }
     if (toolWorth(g, c) > 0) {
