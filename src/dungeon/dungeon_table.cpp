@@ -162,13 +162,15 @@ std::vector<std::string> checkDungeonRows(const Game& g, const DungeonTable& tab
     if (t.length < 1) out.push_back(who + "length below 1");
     if (t.prerequisite != 0 && row(t.prerequisite).name.empty())
       out.push_back(who + "prerequisite " + std::to_string(t.prerequisite) + " is no dungeon");
-    // The equipment box picks only pieces whose grade the dungeon's difficulty reaches.
-    for (int16_t id : g.catalog.namedIds) {
-      const titem& c = card(g, id);
-      if (c.kind == kKindEquipment && c.found_in == d && c.grade > t.difficulty)
-        out.push_back(who + c.name + " (grade " + std::to_string(c.grade) + ") never drops at difficulty " +
-                      std::to_string(t.difficulty));
-    }
+  }
+  // The equipment box picks only pieces whose grade the dungeon's difficulty reaches.
+  for (int16_t id : g.catalog.namedIds) {
+    const titem& c = card(g, id);
+    if (c.kind != kKindEquipment || c.found_in <= 0) continue;
+    const tdanjon& t = row(c.found_in);
+    if (!t.name.empty() && c.grade > t.difficulty)
+      out.push_back("dungeon " + std::to_string(c.found_in) + " " + t.name + ": " + c.name + " (grade " +
+                    std::to_string(c.grade) + ") never drops at difficulty " + std::to_string(t.difficulty));
   }
   // The gates of the track stand inside their dungeons.
   for (const FixedGate& gate : fixedGates()) {

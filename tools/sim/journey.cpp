@@ -56,14 +56,24 @@ void noteTrip(Route& route, const Trip& t) {
   else ++route.failures;
 }
 
+namespace {
+
+// One trip to `d` as the route plays it: the town first, and the boss left alone when it has
+// outgrown the player.
+Trip routeTrip(Bot& bot, const Route& route, int32_t d) {
+  bot.visitTown(d);
+  bot.setBossShy(bossOutgrown(route, d, bot.level()));
+  return bot.trip(d);
+}
+
+}  // namespace
+
 void playJourney(Bot& bot, int32_t trips, const std::function<bool(int32_t, const Trip&)>& onTrip) {
   Route route;
   for (int32_t n = 1; n <= trips; ++n) {
     const int32_t d = chooseDungeon(bot, route);
     if (d == 0) return;
-    bot.visitTown(d);
-    bot.setBossShy(bossOutgrown(route, d, bot.level()));
-    const Trip t = bot.trip(d);
+    const Trip t = routeTrip(bot, route, d);
     noteTrip(route, t);
     if (!onTrip(n, t) || t.outcome == Outcome::Stuck) return;
   }
@@ -85,9 +95,7 @@ bool tripAsPlayerWould(Bot& bot, int32_t dungeon, int32_t level, int32_t maxTrip
           if (bot.clears(o) > 0 && o != dungeon) d = o;
       }
     }
-    bot.visitTown(d);
-    bot.setBossShy(bossOutgrown(route, d, bot.level()));
-    const Trip t = bot.trip(d);
+    const Trip t = routeTrip(bot, route, d);
     if (t.outcome == Outcome::Stuck || (ready && d == dungeon && t.level >= level)) {
       out = t;
       return true;
