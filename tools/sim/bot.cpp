@@ -20,6 +20,7 @@
 #include "dungeon/events.h"
 #include "dungeon/run.h"
 #include "game.h"
+#include "menu/menu.h"
 #include "menu/rows.h"
 #include "menu/visible_entries.h"
 #include "render/composition.h"
@@ -260,10 +261,15 @@ bool Bot::click(const Row& r) {
 }
 
 bool Bot::clickRow(int32_t row) {
+  // The game drops a second click of one row this soon after the first (the second half of a
+  // quick pair): a player clicking again means it, so waits that out.
+  if (row == lastRow_) waitMs(lastRowMs_ + kRepeatGuardMs - platform_.nowMs());
   // A screen's rows are laid out over its first frames.
   for (int wait = 0; wait < 4; ++wait) {
     for (const Row& r : rows()) {
       if (r.row != row) continue;
+      lastRow_ = row;
+      lastRowMs_ = platform_.nowMs();
       clickAt(r.x, r.y);
       // The game refuses a second click on one row within a short time; the next click of
       // the bot comes at least a tick later.

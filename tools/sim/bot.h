@@ -133,6 +133,8 @@ class Bot {
   int32_t plannedDungeon_ = 0;       // and its dungeon
   bool bossShy_ = false;             // see setBossShy
   bool bossFought_ = false;          // the current trip's boss was taken on
+  int32_t lastRow_ = 0;              // the row clicked last, and when (see clickRow)
+  int64_t lastRowMs_ = 0;
 };
 
 // D-card families (the card's action) the bot tells apart.

@@ -16,7 +16,6 @@
 #include "dungeon/dungeon_table.h"
 #include "dungeon/events.h"
 #include "game.h"
-#include "menu/menu.h"
 #include "menu/rows.h"
 #include "render/entry_draw.h"
 #include "shell/story_queue.h"
@@ -538,12 +537,7 @@ bool Bot::editBook(int32_t book, const std::map<int32_t, int32_t>& want) {
       else if (have > target) row = kRowCardInBookFirst + 1;
       else if (target - have > 1 && target >= copiesAllowed(g, id)) row = kRowCardInBookFirst + 2;
       if (!clickRow(row)) return;
-      if (g.my.book_count[size_t(id)] == have) {
-        // The game takes a second click of one row so soon as the second half of a quick
-        // pair and drops it: wait that out once before reading it as refused (the book full).
-        waitMs(kRepeatGuardMs);
-        if (!clickRow(row) || g.my.book_count[size_t(id)] == have) return;
-      }
+      if (g.my.book_count[size_t(id)] == have) return;  // refused (the book is full)
     }
   };
   // Out first, so the book has room for what goes in.
