@@ -12,7 +12,10 @@
 #include "bot.h"
 #include "catalog/catalog.h"
 #include "character/books.h"
+#include "character/medals.h"
 #include "character/progress.h"
+#include "character/progress_flags.h"
+#include "character/stats.h"
 #include "dungeon/dungeon_table.h"
 #include "game.h"
 #include "journey.h"
@@ -226,6 +229,28 @@ TEST(SimBot, FeedsTheWalkBeforeSavingForAnythingElse) {
   // The walk's 51 points of fullness would leave the player below the 70 where blows weaken.
   EXPECT_GE(fullness, dungeonDef(3).length - 30);
   EXPECT_EQ(g.my.owned[297], 1) << "the gate's key still comes first";
+}
+
+// Most of what 呪水路's enemies do is cast (its bats' bites are spells that drain), and a point
+// of MND takes one off each spell as a point of VIT takes one off each blow. A player setting
+// out for 呪水路 fills its medal frames with MND, one setting out for 絶望門, whose enemies
+// strike, with VIT.
+TEST(SimBot, ArmsAgainstSpellsWhereTheEnemiesCast) {
+  constexpr int32_t kMndMedal = 3800, kVitMedal = 3900;  // この花咲くや, わかたけ彦
+  for (const auto& [dungeon, wanted, other] : {std::tuple{3, kVitMedal, kMndMedal}, {6, kMndMedal, kVitMedal}}) {
+    SCOPED_TRACE("setting out for dungeon " + std::to_string(dungeon));
+    Bot bot(test::buildDir(), 7);
+    ASSERT_TRUE(bot.startNewGame("Sim")) << bot.stuckReason();
+    Game& g = bot.game();
+    for (int32_t d = 1; d < dungeon; ++d) g.my.clearCount[size_t(d)] = 1;
+    setFlag(g, kFlagMedals, 1);
+    setFlag(g, kFlagMedalsBought, 1);
+    g.my.owned[kMndMedal] = g.my.owned[kVitMedal] = 4;  // as many of each as there are frames
+    bot.trip(1);  // the town the trip comes home to lists the medals
+    bot.visitTown(dungeon);
+    EXPECT_GT(medal_count(g, wanted), medal_count(g, other));
+    EXPECT_EQ(medal_count(g, wanted) + medal_count(g, other), max_medal_frames(g));
+  }
 }
 
 TEST(SimReport, LevelBandsAreFiveLevelsWide) {

@@ -112,12 +112,14 @@ const char* outcomeName(Outcome o) {
 // What a card's passive bonuses are worth to the bot: every copy in a book counts. Maximum HP
 // is weighed against what the player has (five more is a lot at ten, little at two hundred);
 // a point of STR adds to every blow, a point of VIT takes one off every blow taken, a point of
-// MND one off every spell; a point of DEX lands a twentieth more of the blows, one of AGI
-// dodges a twentieth more of the enemies'.
-int32_t bonusValue(const Game& g, const titem& c) {
+// MND one off every spell, worth more where the enemies ahead cast more than they strike; a
+// point of DEX lands a twentieth more of the blows, one of AGI dodges a twentieth more of the
+// enemies'.
+int32_t bonusValue(const Game& g, const Foes& foes, const titem& c) {
   const int32_t hp = std::clamp(max_hp(g), 10, 60);
+  const int32_t mnd = std::max(30, foes.spellPercent);
   return c.maxhp_bonus * 900 / hp + c.str_bonus * 60 + c.vit_bonus * 50 + c.int_bonus * 2 +
-         c.mnd_bonus * 30 + c.dex_bonus * 30 + c.agi_bonus * 20 + c.guard_bonus * 2 + c.crit_bonus * 2 +
+         c.mnd_bonus * mnd + c.dex_bonus * 30 + c.agi_bonus * 20 + c.guard_bonus * 2 + c.crit_bonus * 2 +
          c.tp_rate_bonus;
 }
 
@@ -127,11 +129,11 @@ bool usableInBook(const titem& c, int32_t kind) {
   return c.is_arrow == 0 && c.is_bullet == 0 && c.is_gun == 0 && c.is_bow == 0;  // no bow or gun
 }
 
-int32_t battleCardValue(const Game& g, int32_t id) {
+int32_t battleCardValue(const Game& g, const Foes& foes, int32_t id) {
   if (!validCardId(id)) return 0;
   const titem& c = cardOf(g, id);
   if (!usableInBook(c, kKindBattle)) return 0;
-  if (c.is_ability > 0) return std::max(0, bonusValue(g, c));
+  if (c.is_ability > 0) return std::max(0, bonusValue(g, foes, c));
   int32_t play = 3;
   switch (family(c)) {
     case kPhysical: {
@@ -144,14 +146,18 @@ int32_t battleCardValue(const Game& g, int32_t id) {
     case kRestore: play = restoresHp(c) ? 40 + c.power : 3; break;
     default: break;
   }
-  return std::max(1, play + bonusValue(g, c));
+  return std::max(1, play + bonusValue(g, foes, c));
 }
 
-int32_t dCardValue(const Game& g, int32_t id) {
+bool packable(const Game& g, const titem& c) {
+  return usableInBook(c, kKindDCard) && c.mp_cost <= max_mp(g);  // no MP the player never has
+}
+
+int32_t dCardValue(const Game& g, const Foes& foes, int32_t id) {
   if (!validCardId(id)) return 0;
   const titem& c = cardOf(g, id);
-  if (!usableInBook(c, kKindDCard) || c.mp_cost > max_mp(g)) return 0;  // MP the player never has
-  if (c.is_ability > 0) return std::max(0, bonusValue(g, c));
+  if (!packable(g, c)) return 0;
+  if (c.is_ability > 0) return std::max(0, bonusValue(g, foes, c));
   int32_t play = 2;
   switch (c.action) {
     case kWalk: play = 10 * std::max(1, c.power); break;
@@ -167,7 +173,7 @@ int32_t dCardValue(const Game& g, int32_t id) {
     case kDecode: play = 8; break;
     default: break;
   }
-  return std::max(1, play + bonusValue(g, c));
+  return std::max(1, play + bonusValue(g, foes, c));
 }
 
 Bot::Bot(const std::string& programDir, uint64_t seed) : game_(makeGame(platform_)) {

@@ -38,6 +38,19 @@ struct Trip {
   std::string entrant;                  // describe() at entry
 };
 
+// What the enemies a player prepares for attack with, as a player learns it from meeting them:
+// it decides what a point of MND is worth against a point of VIT, and how many ranged blows a
+// book keeps.
+struct Foes {
+  int32_t spellPercent = 0;   // of their attacks, the spells (the rest are blows)
+  int32_t flyingPercent = 0;  // of them, the flyers
+};
+// The enemies of a dungeon's walk, or its boss and company where they cast or fly more.
+Foes foesOf(const Game& g, int32_t dungeon);
+// The outlook of the trip's dungeon and the goal beyond it (0: none), the harder of each: a
+// player shops for the wall ahead while growing where it can win.
+Foes foesAhead(const Game& g, int32_t dungeon, int32_t goal);
+
 // What a stretch of play cost and met, for the speed figures.
 struct Counters {
   int64_t ticks = 0;
@@ -61,8 +74,9 @@ class Bot {
   // the trip ended Stuck).
   Trip trip(int32_t dungeon);
   // Between trips: rest, shop, rebuild both books, the D.Book for the walk to `nextDungeon`
-  // (0: for the same walk as last time).
-  void visitTown(int32_t nextDungeon = 0);
+  // (0: for the same walk as last time). The shopping also looks ahead to `goal`, the dungeon
+  // the player means to take on next (0: none beyond the trip's own).
+  void visitTown(int32_t nextDungeon = 0, int32_t goal = 0);
   // Whether the walking cards owned can carry a D.Book to the end of the dungeon before the
   // book runs out, with room left for the food and medicine the walk needs.
   bool readyFor(int32_t dungeon) const;
@@ -131,6 +145,8 @@ class Bot {
   int32_t played_ = 0;               // the battle card last played, whose target is asked next
   int32_t plannedKm_ = 0;            // the walk the D.Book is built for
   int32_t plannedDungeon_ = 0;       // and its dungeon
+  Foes foes_;                        // what its enemies attack with: the books and dress
+  Foes ahead_;                       // and those of the goal beyond it: the shopping
   bool bossShy_ = false;             // see setBossShy
   bool bossFought_ = false;          // the current trip's boss was taken on
   int32_t lastRow_ = 0;              // the row clicked last, and when (see clickRow)
@@ -143,12 +159,15 @@ constexpr int32_t kWalk = 1, kLadle = 2, kBoots = 3, kBread = 4, kChestKey = 5, 
 // Whether a battle card restores HP (the other restoring cards give MP or TP back, or cure).
 bool restoresHp(const titem& c);
 
-// The value the bot puts on a battle card for its book (0: it does not want it).
-int32_t battleCardValue(const Game& g, int32_t id);
+// The value the bot puts on a battle card for its book (0: it does not want it), against the
+// enemies it prepares for.
+int32_t battleCardValue(const Game& g, const Foes& foes, int32_t id);
 // What its passive bonuses are worth (every copy in a book counts).
-int32_t bonusValue(const Game& g, const titem& c);
+int32_t bonusValue(const Game& g, const Foes& foes, const titem& c);
 // The same for a D-card.
-int32_t dCardValue(const Game& g, int32_t id);
+int32_t dCardValue(const Game& g, const Foes& foes, int32_t id);
+// Whether a D-card may go in the D.Book at all (whatever it is worth).
+bool packable(const Game& g, const titem& c);
 
 // The living enemy the bot strikes with `blow` (the weakest against it): one counting down to
 // blow itself up first, else the one the fewest such blows fell, the least HP left breaking a

@@ -11,6 +11,7 @@ int32_t chooseDungeon(Bot& bot, Route& route) {
     if (bot.clears(d) == 0 && next == 0) next = d;
     if (bot.clears(d) > 0) hardestCleared = d;
   }
+  route.ahead = next;
   // A player moves on once the last dungeon has become routine: cleared often enough, and
   // the last trips there all clears, or its boss grown too strong to be worth fighting.
   if (hardestCleared != 0 &&
@@ -61,7 +62,7 @@ namespace {
 // One trip to `d` as the route plays it: the town first, and the boss left alone when it has
 // outgrown the player.
 Trip routeTrip(Bot& bot, const Route& route, int32_t d) {
-  bot.visitTown(d);
+  bot.visitTown(d, route.ahead);
   bot.setBossShy(bossOutgrown(route, d, bot.level()));
   return bot.trip(d);
 }

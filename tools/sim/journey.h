@@ -29,6 +29,7 @@ constexpr int32_t kLevelsToTryAgain = 3;
 // the player goes back once to the hardest dungeon already cleared to grow, then tries again.
 struct Route {
   int32_t target = 0;    // the dungeon being worked towards; 0 when every open one is cleared
+  int32_t ahead = 0;     // the first open dungeon not yet cleared, prepared for while growing
   int32_t failures = 0;  // failed tries at the target in a row
   int32_t streakDungeon = 0, streak = 0;  // clears in a row of the dungeon played last
   struct BossRecord {

@@ -2,6 +2,7 @@
 // all through the town's own screens.
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "bot.h"
@@ -88,40 +89,33 @@ int32_t toolWorth(const Game& g, const titem& c) {
 constexpr int32_t kBlowGainWeight = 20;
 // Ranged blows kept in a Battle Book of 50.
 constexpr int32_t kRangedCardsPer50 = 6;
-// More where the walk is full of flyers (a melee blow does half to them, a ranged one twice):
-// a player learns which enemies live where.
-int32_t rangedPer50(int32_t dungeon) {
-  int32_t kinds = 0, flyers = 0;
+// Each kind of enemy the walk of `dungeon` meets (bossCopies 0), then the boss and each kind of
+// its company with their numbers.
+void forEachFoe(int32_t dungeon, const std::function<void(const tenemy&, int32_t bossCopies)>& fn) {
   for (int32_t id = 1; id < 1000; ++id) {
     const tenemy& e = enemyDef(id);
-    if (e.name.empty() || std::find(e.dungeons.begin(), e.dungeons.end(), dungeon) == e.dungeons.end()) continue;
-    ++kinds;
-    if (e.flying) ++flyers;
+    if (!e.name.empty() && std::find(e.dungeons.begin(), e.dungeons.end(), dungeon) != e.dungeons.end()) fn(e, 0);
   }
-  // The boss's company counts as much as the whole walk: that fight ends the trip.
   const EnemyCatalog& cat = enemyCatalog();
   const SpecialRow& boss = specialRow(SpecialKind::Boss, dungeon);
-  int32_t company = boss.base.empty() ? 0 : 1;
-  int32_t flyingCompany = company > 0 && enemyDef(enemyIdByName(cat, boss.base)).flying ? 1 : 0;
-  for (const EscortGroup& e : boss.escorts) {
-    company += e.count;
-    if (enemyDef(enemyIdByName(cat, e.base)).flying) flyingCompany += e.count;
-  }
-  const int32_t walkShare = kinds > 0 ? 30 * flyers / kinds : 0;
-  const int32_t bossShare = company > 0 ? 30 * flyingCompany / company : 0;
-  return kRangedCardsPer50 + std::max(walkShare, bossShare);
+  if (!boss.base.empty()) fn(enemyDef(enemyIdByName(cat, boss.base)), 1);
+  for (const EscortGroup& e : boss.escorts) fn(enemyDef(enemyIdByName(cat, e.base)), e.count);
 }
+// More where the enemies ahead fly (a melee blow does half to them, a ranged one twice).
+int32_t rangedPer50(const Foes& foes) { return kRangedCardsPer50 + 30 * foes.flyingPercent / 100; }
 
 struct Ranked {
   int32_t id;
   int32_t value;
 };
 
-std::vector<Ranked> ranked(const Game& g, int32_t (*value)(const Game&, int32_t)) {
+using CardValue = int32_t (*)(const Game&, const Foes&, int32_t);
+
+std::vector<Ranked> ranked(const Game& g, const Foes& foes, CardValue value) {
   std::vector<Ranked> out;
   for (int32_t id = 1; id < kCardCount; ++id) {
     if (g.my.owned[size_t(id)] <= 0) continue;
-    const int32_t v = value(g, id);
+    const int32_t v = value(g, foes, id);
     if (v > 0) out.push_back({id, v});
   }
   std::stable_sort(out.begin(), out.end(), [](const Ranked& a, const Ranked& b) { return a.value > b.value; });
@@ -154,7 +148,7 @@ Breads breadsFor(const Game& g, int32_t km) {
   for (int16_t id : g.catalog.namedIds) {
     const titem& c = card(g, id);
     if (c.kind == kKindDCard && c.action == kBread && c.is_action == 0 && c.power > 0 &&
-        g.my.owned[size_t(id)] > 0 && dCardValue(g, id) > 0)
+        g.my.owned[size_t(id)] > 0 && packable(g, c))
       breads.push_back(id);
   }
   std::stable_sort(breads.begin(), breads.end(),
@@ -177,7 +171,7 @@ Breads breadsFor(const Game& g, int32_t km) {
 std::vector<int32_t> walkersOwned(const Game& g) {
   std::vector<int32_t> out;
   for (int16_t id : g.catalog.namedIds)
-    if (stride(card(g, id)) > 0 && g.my.owned[size_t(id)] > 0 && dCardValue(g, id) > 0) out.push_back(id);
+    if (stride(card(g, id)) > 0 && g.my.owned[size_t(id)] > 0 && packable(g, card(g, id))) out.push_back(id);
   std::stable_sort(out.begin(), out.end(),
                    [&](int32_t a, int32_t b) { return stride(card(g, a)) > stride(card(g, b)); });
   return out;
@@ -205,7 +199,7 @@ int32_t addWalkers(const Game& g, int32_t km, int32_t& room, std::map<int32_t, i
 // capacity, with at most a share of Ability cards (they never leave the hand once drawn) and
 // of the cards `limited` caps (how many of a card it may hold; 0: no cap of its own).
 struct BookPlan {
-  int32_t (*value)(const Game&, int32_t);
+  CardValue value;
   int32_t (*limited)(const titem&);
   int32_t limitedPer50;
   bool (*reserved)(const titem&);
@@ -213,12 +207,12 @@ struct BookPlan {
   int32_t abilitiesPer50;
 };
 
-std::map<int32_t, int32_t> fillBook(const Game& g, const BookPlan& plan) {
+std::map<int32_t, int32_t> fillBook(const Game& g, const Foes& foes, const BookPlan& plan) {
   std::map<int32_t, int32_t> want;
   int32_t room = book_capacity(g);
   int32_t abilities = room * plan.abilitiesPer50 / 50;
   int32_t share = room * plan.limitedPer50 / 50;
-  const std::vector<Ranked> cards = ranked(g, plan.value);
+  const std::vector<Ranked> cards = ranked(g, foes, plan.value);
   int32_t reserve = room * plan.reservePer50 / 50;
   for (const Ranked& r : cards) {
     if (reserve <= 0) break;
@@ -275,11 +269,43 @@ int32_t ownedAlike(const Game& g, bool (*sort)(const titem&), const titem& c) {
 
 }  // namespace
 
+Foes foesOf(const Game& g, int32_t dungeon) {
+  // The boss and its company count as much as the whole walk: that fight ends the trip.
+  struct Tally {
+    int32_t fighters = 0, flyers = 0, blows = 0, spells = 0;
+    int32_t flying() const { return fighters > 0 ? 100 * flyers / fighters : 0; }
+    int32_t casting() const { return blows + spells > 0 ? 100 * spells / (blows + spells) : 0; }
+  } walk, boss;
+  forEachFoe(dungeon, [&](const tenemy& e, int32_t bossCopies) {
+    Tally& t = bossCopies == 0 ? walk : boss;
+    const int32_t n = std::max(bossCopies, 1);  // each kind of the walk once
+    t.fighters += n;
+    t.flyers += e.flying ? n : 0;
+    for (int32_t id : e.actions) {
+      if (!validCardId(id)) continue;
+      const int32_t family = card(g, id).action / 100;
+      t.blows += family == 1 ? n : 0;
+      t.spells += family == 2 ? n : 0;
+    }
+  });
+  return {std::max(walk.casting(), boss.casting()), std::max(walk.flying(), boss.flying())};
+}
+
+Foes foesAhead(const Game& g, int32_t dungeon, int32_t goal) {
+  Foes f = dungeon > 0 ? foesOf(g, dungeon) : Foes{};
+  if (goal > 0) {
+    const Foes next = foesOf(g, goal);
+    f.spellPercent = std::max(f.spellPercent, next.spellPercent);
+    f.flyingPercent = std::max(f.flyingPercent, next.flyingPercent);
+  }
+  return f;
+}
+
 std::map<int32_t, int32_t> Bot::wantedBattleBook() {
   // Healing cards: a share of the book; a few ranged blows kept for the flying enemies.
-  return fillBook(*game_, {battleCardValue,
+  return fillBook(*game_, foes_, {battleCardValue,
                            [](const titem& c) { return restoresHp(c) ? kHealCardsPer50 : 0; },
-                           kHealCardsPer50, rangedBlow, rangedPer50(plannedDungeon_), kAbilityCardsPer50Battle});
+                           kHealCardsPer50, rangedBlow, rangedPer50(foes_), kAbilityCardsPer50Battle});
 }
 
 std::map<int32_t, int32_t> Bot::wantedDBook() {
@@ -306,7 +332,7 @@ std::map<int32_t, int32_t> Bot::wantedDBook() {
   }
   std::map<int32_t, int32_t> packed;
   int32_t abilities = book_capacity(g) * kAbilityCardsPer50D / 50;
-  const std::vector<Ranked> byValue = ranked(g, dCardValue);
+  const std::vector<Ranked> byValue = ranked(g, foes_, dCardValue);
   // The food and medicine the walk needs before any Ability card.
   for (const bool ability : {false, true}) {
     for (const Ranked& r : byValue) {
@@ -369,7 +395,7 @@ bool Bot::selectListedCard(int32_t id, bool right) {
 void Bot::dress() {
   Game& g = *game_;
   std::array<int32_t, kEquipSlots> wear = g.my.equip;
-  auto worth = [&](int32_t id) { return id > 0 ? bonusValue(g, card(g, id)) : 0; };
+  auto worth = [&](int32_t id) { return id > 0 ? bonusValue(g, foes_, card(g, id)) : 0; };
   std::vector<Ranked> medals;
   for (int16_t id : g.catalog.namedIds) {
     const titem& c = card(g, id);
@@ -438,16 +464,16 @@ void Bot::shop() {
     const titem& c = card(g, id);
     if (c.is_ability > 0 || c.action / 100 != 1 || n <= fillerCopies) continue;
     fillerCopies = n;
-    battleBar = battleCardValue(g, id);
+    battleBar = battleCardValue(g, ahead_, id);
   }
-  const int32_t rangedWanted = rangedPer50(plannedDungeon_);
+  const int32_t rangedWanted = rangedPer50(ahead_);
   const int32_t breadFullness = breadsFor(g, plannedKm_).fullness;
   std::vector<Ranked> buys;
   for (int32_t id : offered) {
     const titem& c = card(g, id);
     const int32_t price = std::max(c.price, 1);
-    const int32_t bv = battleCardValue(g, id);
-    const int32_t dv = dCardValue(g, id);
+    const int32_t bv = battleCardValue(g, ahead_, id);
+    const int32_t dv = dCardValue(g, ahead_, id);
     const bool heal = c.kind == kKindBattle && restoresHp(c);
     // A closed gate's key first; then healing cards until the book's share of them is owned;
     // the rest must beat the book.
@@ -469,7 +495,7 @@ void Bot::shop() {
     if (heal && ownedAlike(g, restoresHp, c) < kHealCardsPer50) buys.push_back({id, 2 * bv * 1000 / price});
     else if (rangedBlow(c) && bv > 0 && ownedAlike(g, rangedBlow, c) < rangedWanted)
       buys.push_back({id, 2 * bv * 1000 / price});
-    else if (c.is_ability > 0 && bonusValue(g, c) > 0)
+    else if (c.is_ability > 0 && bonusValue(g, ahead_, c) > 0)
       buys.push_back({id, 4 * std::max(bv, dv) * 1000 / price});  // its bonus counts for every copy in the book
     else if (c.kind == kKindBattle && !heal && bv > battleBar)
       buys.push_back({id, (bv - battleBar) * kBlowGainWeight * 1000 / price});  // by what it adds over the filler
@@ -572,12 +598,14 @@ void Bot::rebuildBooks() {
   editBook(kBookD, d);
 }
 
-void Bot::visitTown(int32_t nextDungeon) {
+void Bot::visitTown(int32_t nextDungeon, int32_t goal) {
   Game& g = *game_;
   if (nextDungeon > 0) {
     plannedKm_ = dungeonDef(nextDungeon).length;
     plannedDungeon_ = nextDungeon;
   }
+  foes_ = foesAhead(g, plannedDungeon_, 0);
+  ahead_ = foesAhead(g, plannedDungeon_, goal);
   if (!waitForScreen(smTown, 100)) return;
   settle();
   rest();
