@@ -57,9 +57,6 @@ constexpr int32_t kSlotElements = 8;
 // The name-entry panel's OK button.
 constexpr int kNameOkX = 674, kNameOkY = 554;
 
-// Battle card families by the hundreds of their action code.
-constexpr int32_t kPhysical = 1, kMagic = 2, kRestore = 6, kSelfBuff = 7, kDebuff = 8;
-
 const titem& cardOf(const Game& g, int32_t id) { return card(g, id); }
 
 // A card of the hand the game lets the player click (not an Ability card, nor one kept for
@@ -71,8 +68,6 @@ bool playableHandRow(const Game& g, int32_t row) {
 bool affordable(const Game& g, const titem& c) {
   return g.my.mp >= c.mp_cost && g.my.tp >= c.tp_cost;
 }
-
-int32_t family(const titem& c) { return c.action / 100; }
 
 // Blows a physical card strikes: twin blades twice, slaps and whips as often as they say.
 int32_t hitsOf(const titem& c) {
@@ -148,6 +143,8 @@ int32_t battleCardValue(const Game& g, const Foes& foes, int32_t id) {
   }
   return std::max(1, play + bonusValue(g, foes, c));
 }
+
+int32_t family(const titem& c) { return c.action / 100; }
 
 bool packable(const Game& g, const titem& c) {
   return usableInBook(c, kKindDCard) && c.mp_cost <= max_mp(g);  // no MP the player never has

@@ -47,9 +47,9 @@ struct Foes {
 };
 // The enemies of a dungeon's walk, or its boss and company where they cast or fly more.
 Foes foesOf(const Game& g, int32_t dungeon);
-// The outlook of the trip's dungeon and the goal beyond it (0: none), the harder of each: a
-// player shops for the wall ahead while growing where it can win.
-Foes foesAhead(const Game& g, int32_t dungeon, int32_t goal);
+// The harder of two outlooks in each respect: a player shops for the wall ahead while it grows
+// where it can win.
+Foes harder(const Foes& a, const Foes& b);
 
 // What a stretch of play cost and met, for the speed figures.
 struct Counters {
@@ -156,6 +156,9 @@ class Bot {
 // D-card families (the card's action) the bot tells apart.
 constexpr int32_t kWalk = 1, kLadle = 2, kBoots = 3, kBread = 4, kChestKey = 5, kMedicine = 6, kDecode = 8,
                   kEscape = 12, kRecycle = 27, kTreatment = 34, kBucket = 39;
+// Battle card families by the hundreds of their action code.
+constexpr int32_t kPhysical = 1, kMagic = 2, kRestore = 6, kSelfBuff = 7, kDebuff = 8;
+int32_t family(const titem& c);
 // Whether a battle card restores HP (the other restoring cards give MP or TP back, or cure).
 bool restoresHp(const titem& c);
 

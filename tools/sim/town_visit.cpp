@@ -255,7 +255,7 @@ std::map<int32_t, int32_t> fillBook(const Game& g, const Foes& foes, const BookP
   return want;
 }
 
-bool rangedBlow(const titem& c) { return c.is_ranged > 0 && c.action / 100 == 1; }
+bool rangedBlow(const titem& c) { return c.is_ranged > 0 && family(c) == kPhysical; }
 
 // Battle cards owned of the same sort as `c` (healing, ranged blows) and at least as strong.
 int32_t ownedAlike(const Game& g, bool (*sort)(const titem&), const titem& c) {
@@ -283,22 +283,16 @@ Foes foesOf(const Game& g, int32_t dungeon) {
     t.flyers += e.flying ? n : 0;
     for (int32_t id : e.actions) {
       if (!validCardId(id)) continue;
-      const int32_t family = card(g, id).action / 100;
-      t.blows += family == 1 ? n : 0;
-      t.spells += family == 2 ? n : 0;
+      const int32_t f = family(card(g, id));
+      t.blows += f == kPhysical ? n : 0;
+      t.spells += f == kMagic ? n : 0;
     }
   });
   return {std::max(walk.casting(), boss.casting()), std::max(walk.flying(), boss.flying())};
 }
 
-Foes foesAhead(const Game& g, int32_t dungeon, int32_t goal) {
-  Foes f = dungeon > 0 ? foesOf(g, dungeon) : Foes{};
-  if (goal > 0) {
-    const Foes next = foesOf(g, goal);
-    f.spellPercent = std::max(f.spellPercent, next.spellPercent);
-    f.flyingPercent = std::max(f.flyingPercent, next.flyingPercent);
-  }
-  return f;
+Foes harder(const Foes& a, const Foes& b) {
+  return {std::max(a.spellPercent, b.spellPercent), std::max(a.flyingPercent, b.flyingPercent)};
 }
 
 std::map<int32_t, int32_t> Bot::wantedBattleBook() {
@@ -462,7 +456,7 @@ void Bot::shop() {
   int32_t battleBar = 0, fillerCopies = 0;
   for (auto [id, n] : wantedBattleBook()) {
     const titem& c = card(g, id);
-    if (c.is_ability > 0 || c.action / 100 != 1 || n <= fillerCopies) continue;
+    if (c.is_ability > 0 || family(c) != kPhysical || n <= fillerCopies) continue;
     fillerCopies = n;
     battleBar = battleCardValue(g, ahead_, id);
   }
@@ -604,8 +598,8 @@ void Bot::visitTown(int32_t nextDungeon, int32_t goal) {
     plannedKm_ = dungeonDef(nextDungeon).length;
     plannedDungeon_ = nextDungeon;
   }
-  foes_ = foesAhead(g, plannedDungeon_, 0);
-  ahead_ = foesAhead(g, plannedDungeon_, goal);
+  foes_ = plannedDungeon_ > 0 ? foesOf(g, plannedDungeon_) : Foes{};
+  ahead_ = goal > 0 ? harder(foes_, foesOf(g, goal)) : foes_;
   if (!waitForScreen(smTown, 100)) return;
   settle();
   rest();
