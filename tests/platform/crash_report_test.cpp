@@ -79,10 +79,11 @@ TEST(CrashReport, EachFatalSignalLeavesAReportAndStillEndsTheProcess) {
       if (e.path().extension() == ".log") reports.push_back(e.path());
     ASSERT_EQ(reports.size(), 1u);
     const std::string name = reports[0].filename().string();
-    // Named by the local time of the crash.
-    EXPECT_TRUE(name == "crash-" + localStamp(before) + ".log" ||
-                name == "crash-" + localStamp(after) + ".log")
-        << name;
+    // Named by the local time of the crash, a second from `before` to `after` (a loaded
+    // machine may take more than one to fork, crash and write).
+    bool named = false;
+    for (time_t t = before; t <= after; ++t) named = named || name == "crash-" + localStamp(t) + ".log";
+    EXPECT_TRUE(named) << name;
 
     const std::string text = readText(reports[0]);
     EXPECT_NE(text.find("version: 1.2.3\n"), std::string::npos) << text;
